@@ -1,0 +1,37 @@
+#include "common/scrambled_journal.h"
+
+#include "platform/code_page.h"
+#include "platform/files.h"
+
+namespace nuvra {
+namespace {
+
+// Every stored journal depends on this byte. It discourages editing and keeps nothing secret.
+constexpr char ScramblingByte = 0x5A;
+
+/// Its own inverse.
+QByteArray scrambled(QByteArray bytes) {
+    for (char& byte : bytes)
+        byte ^= ScramblingByte;
+    return bytes;
+}
+
+} // namespace
+
+void ScrambledJournal::append(const QString& text) {
+    if (GurnalOzhid.size() < WaitingLimit) GurnalOzhid += scrambled(encode(text));
+    writeWaiting();
+}
+
+void ScrambledJournal::writeWaiting() {
+    if (GurnalOzhid.isEmpty() || GurnalPath.isEmpty()) return;
+    GurnalOzhid.remove(0, appendToFile(GurnalPath, GurnalOzhid));
+}
+
+std::optional<QString> readScrambledJournal(const QString& path) {
+    const auto bytes = readFile(path, 2 * ScrambledJournal::WaitingLimit);
+    if (!bytes) return std::nullopt;
+    return decode(scrambled(*bytes));
+}
+
+} // namespace nuvra

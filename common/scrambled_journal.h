@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// SutGurnal, the form of all day journals: Windows-1251 text with every byte combined with one fixed byte.
+namespace nuvra {
+
+/// Appends to a journal file. What cannot be written waits, in order, for the next attempt; the last is at the end.
+class ScrambledJournal {
+public:
+    /// Far more than a month's records. Beyond it new text is dropped, so that a dead disk cannot fill the memory.
+    static constexpr qsizetype WaitingLimit = 16 << 20;
+
+    ScrambledJournal() = default;
+    ~ScrambledJournal() { writeWaiting(); }
+    Q_DISABLE_COPY_MOVE(ScrambledJournal)
+
+    void setPath(const QString& path) { GurnalPath = path; }
+    void append(const QString& text);
+
+private:
+    void writeWaiting();
+
+    QString GurnalPath;     // the current file
+    QByteArray GurnalOzhid; // scrambled bytes that are not in it yet
+};
+
+/// The text of a journal file; nothing when it cannot be read.
+std::optional<QString> readScrambledJournal(const QString& path);
+
+} // namespace nuvra

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "common/controls.h"
+#include "common/runway.h"
+#include "controls/winder/winder.h"
+
+namespace nuvra::observer {
+
+/// The pages of SSTab1.
+namespace page {
+enum Index { Metar, Speci, Synop, MinuteTable, Charts, HourlyTable, ThreeHourTable, Journal, CloudChart };
+}
+
+/// The pages of TabReport.
+namespace report_page {
+enum Index { Parameters, OtherTelegrams, SpeciThresholds, SpecialThresholds, Correction, Late };
+}
+
+/// The elements of L_ITV.
+namespace itv {
+enum Index { Temperature, Humidity, Count };
+}
+
+/// The elements of L_HNDL.
+namespace by_hand {
+enum Index { Layer1, Layer2, Layer3, Weather, RunwayState, Count };
+}
+
+/// Everything that the main window shows. Frames and reports are made from these captions.
+struct Panel {
+    Panel();
+
+    Frame Picture1; // the ground of the current values
+    Label DaTime;   // the clock
+
+    ByEnd<Frame> FrameV; // the wind of one runway end
+    ByEnd<Winder> Winder1;
+    ByEnd<Label> L_Fsr2m;    // 2-minute mean direction
+    ByEnd<Label> L_Vsr2m;    // 2-minute mean speed
+    ByEnd<Label> L_VMax2m;   // gust
+    ByEnd<Label> L_FMin2m;   // anticlockwise end of the direction sector
+    ByEnd<Label> L_FMax2m;   // its clockwise end
+    ByEnd<Label> L_VPMax2m;  // greatest cross wind
+    ByEnd<Label> L_VMaxProd; // greatest wind along the runway
+    ByEnd<Label> L_Fmgn;     // instantaneous direction
+    ByEnd<Label> L_Vmgn;     // instantaneous speed
+    ByEnd<Label> L_QFE;
+
+    ByPlace<Label> placeName; // heads the columns of cloud base and visibility
+    Frame Frame1{"Высота нижней границы облаков (слой 1)"};
+    ByPlace<Label> L_NGO;  // cloud base
+    ByEnd<Label> Ngo_Ruch; // its 2-minute minimum, or the height entered by hand
+    Frame Frame3{"Видимость"};
+    ByPlace<Label> L_MDV; // visibility
+    ByPlace<Label> L_RVR;
+    ByPlace<ByKit<Label>> L_MDV_Dop; // each kit's raw visibility
+
+    std::array<Label, itv::Count> L_ITV;
+    Label L_TROSY; // dew point
+    Label LabZ_20{"DP°C "};
+    Label L_BAR; // station pressure
+    Label L_QNH;
+    Label LabZ_19{"QNH"};
+
+    std::array<Label, by_hand::Count> L_HNDL;
+    Label l_RE;          // recent weather
+    Label L_SDVIG_Vetra; // wind shear
+
+    Choice SSTab1{"METAR",        "SPECI",        "SYNOP",  "Таблица",          "Графики",
+                  "Таблицы сут.", "Таблицы 3час", "Журнал", " 10мин. НГО граф."};
+    Label LTimeSYNOP; // whether and when the SYNOP was sent
+    Choice lData;     // the quantities that the minute table offers
+
+    TextBox txtMetar;  // the proposed METAR or SPECI
+    TextBox txtMetRep; // the proposed MET REPORT or SPECIAL
+    Button cmSendMETAR;
+    Button cmSendMETREP;
+    TextBox TextTrend;       // the TREND for METAR
+    TextBox TextTrendMetrep; // the TREND for MET REPORT
+    TextBox MessaSvodka;     // the supplement to MET REPORT
+    TextBox Messa;           // the observer's additional information
+    Button cbMRLTel{"МРЛ"};  // weather-radar messages
+
+    Choice TabReport{"Параметры ", "Другие телеграммы", "Пороги SPECI", "Пороги SPECIAL", "COR", "Опоз."};
+    Frame Frame4{"Курс рабочего старта"};
+    Choice OptionKurs{"", ""}; // the working runway end, by its course
+    Frame Frame5{"Время суток"};
+    Frame frTOD; // the day phase set by hand
+    Choice OptionDay_Night{"День", "Сумерки", "Ночь"};
+
+    Frame Frame14{"10 мин"};
+    Label LabelToscWind; // how long the wind's period is
+    Label L_Fsr10m;
+    Label L_Vsr10m;
+    Label L_VMax10m;
+    Label L_DFsr10m; // width of the direction sector
+    Label L_MDVS;
+    Label LabelToscRVR; // what L_RVRS was taken over
+    Label L_RVRS;
+    Label L_DRVR; // RVR tendency
+
+    Label LabelMSG;         // the status line
+    Button CommClsMsg{"O"}; // clears it
+    Choice CBlingvo;        // the keyboard's language
+    Button CommandExit{"X"};
+};
+
+} // namespace nuvra::observer

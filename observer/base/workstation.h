@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/blinker.h"
+#include "common/notices.h"
+#include "observer/base/hourly_table.h"
+#include "observer/base/journal.h"
+#include "observer/base/link_state.h"
+#include "observer/base/panel.h"
+#include "observer/base/report_state.h"
+#include "observer/base/settings.h"
+#include "observer/base/status_line.h"
+#include "observer/base/values.h"
+
+namespace nuvra::observer {
+
+/// What the archive pages show.
+struct ArchiveDates {
+    QDate DataTablChas; ///< the day of the hourly table
+    QDate DataGurnal;   ///< the day of the journal
+    DateTime Data3Chas; ///< the start of the three-hour table
+};
+
+/// The services and the state that all the jobs of the observer's program share. It holds no rules.
+struct Workstation {
+    explicit Workstation(const Platform& outside) : platform{outside} {}
+
+    DateTime now() const { return platform.clock.now(); }
+
+    Platform platform;
+    Settings settings;
+    Panel panel;
+
+    WindowStack windows;
+    Notices notices{platform.clock, windows};
+    SoundQueue sounds{platform};
+    Journal journal{platform.clock};
+    StatusLine status{panel, sounds};
+    Blinker qnhBlinker{panel.LabZ_19, panel.Picture1, sounds, platform.clock};
+
+    DateTime TekVremya;       ///< the time of the cycle's present pass; rows and file names take it
+    End RabKurs = End::First; ///< the working runway end
+
+    CurrentValues TekZnach;
+    ProcessingState processing;
+    ManualEntries manual;
+    SoilValues soil;
+    HourlyTable ChasTablica;     ///< this month's hours
+    HourlyTable ChasTablicaPred; ///< last month's
+    ReportState reports;
+    LinkState links{platform};
+    ArchiveDates archive;
+};
+
+} // namespace nuvra::observer

@@ -1,0 +1,87 @@
+#include "observer/core/main_cycle.h"
+
+#include "common/day_folders.h"
+#include "observer/core/timetable.h"
+#include "platform/files.h"
+
+namespace nuvra::observer {
+namespace {
+
+constexpr Duration TickInterval = 20ms; // so late, at most, a pass starts within its second
+
+} // namespace
+
+MainCycle::MainCycle(Workstation& station, DayDatabase& database)
+    : m_station{station}, m_database{database}, Timer1{station.platform.clock, [this] { watchClock(); }} {}
+
+void MainCycle::start() {
+    PredVremya = m_station.TekVremya;
+    showClock();
+    Timer1.start(TickInterval);
+}
+
+void MainCycle::watchClock() {
+    const DateTime now = m_station.now();
+    if (now.second() == PredVremya.second()) return;
+    m_station.TekVremya = now;
+    pass({.previous = std::exchange(PredVremya, now), .now = now});
+}
+
+void MainCycle::pass(const Tick& tick) {
+    if (tick.newDay() && !rollDay()) return;
+    if (tick.newMonth()) rollMonth();
+    showClock();
+    if (tick.every(30s)) m_backupWatch.check();
+    m_heartbeat.beat();
+    if (tick.newMinute()) runMinuteJobs(tick);
+    restartSequenceLetters(m_station);
+}
+
+bool MainCycle::rollDay() {
+    Journal& journal = m_station.journal;
+    journal.ZapisGurnal("Сутки окончились. Система продолжает работу");
+    journal.SetGurnalPath(m_station.settings.PathArh, m_station.TekVremya.date());
+    journal.ZapisGurnal("Начат новый суточный журнал. Система продолжает работу");
+
+    if (!m_database.OpenDayDB()) {
+        stop();
+        emit brokeDown();
+        return false;
+    }
+    m_database.CopyOldTables();
+    m_database.recordCourse();
+    return true;
+}
+
+void MainCycle::rollMonth() {
+    const QString path = monthFolder(m_station.settings.PathArh, m_station.TekVremya.date()).file("ALLmonth.TCH");
+    const auto content = ensureFile(path) ? readFile(path) : std::nullopt;
+    if (!content) Outage{m_station}.failed("нет чтения из файла " + path);
+    m_station.ChasTablicaPred = std::exchange(m_station.ChasTablica, HourlyTable{content.value_or(QByteArray{})});
+}
+
+void MainCycle::showClock() {
+    m_station.panel.DaTime.setCaption(m_station.TekVremya.toString("dd.MM.yyyy hh:mm:ss"));
+}
+
+void MainCycle::runMinuteJobs(const Tick& tick) {
+    if (tick.newHour()) runHourlyJob(tick);
+    runTimetable(m_station);
+}
+
+void MainCycle::runHourlyJob(const Tick& tick) {
+    // A month's last hour belongs to that month, whose table this pass has already put aside.
+    HourlyTable& table = tick.newMonth() ? m_station.ChasTablicaPred : m_station.ChasTablica;
+    table.at(tick.previous).Osadki = std::exchange(m_station.processing.OsadkiHour, 0);
+
+    if (tick.now.hour() % 3 == 0) runThreeHourlyJob(tick);
+}
+
+void MainCycle::runThreeHourlyJob(const Tick& tick) {
+    m_station.soil.restartExtremes();
+    if (tick.now.hour() == 3) m_database.DeleteOldRows(); // nothing looks back to yesterday any more
+    MakeArhFolders(m_station.settings.PathArh, tick.now.date());
+    m_station.panel.LTimeSYNOP.setCaption("Это сообщение еще не отправлено");
+}
+
+} // namespace nuvra::observer

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "observer/core/backup_watch.h"
+#include "observer/core/heartbeat.h"
+#include "observer/core/tick.h"
+#include "observer/processing/day_database.h"
+
+namespace nuvra::observer {
+
+/// One pass in each second of the clock, with the longer jobs spread over the minute. A pass waits for nothing.
+class MainCycle : public QObject {
+    Q_OBJECT
+
+public:
+    MainCycle(Workstation& station, DayDatabase& database);
+
+    /// The first pass comes with the first second that differs from TekVremya's.
+    void start();
+    void stop() { Timer1.stop(); }
+
+signals:
+    /// A new day has no database. The observer has been told, and the cycle has stopped.
+    void brokeDown();
+
+private:
+    void watchClock();
+    void pass(const Tick& tick);
+    bool rollDay();
+    void rollMonth();
+    void showClock();
+    void runMinuteJobs(const Tick& tick);
+    void runHourlyJob(const Tick& tick);
+    void runThreeHourlyJob(const Tick& tick);
+
+    Workstation& m_station;
+    DayDatabase& m_database;
+    BackupWatch m_backupWatch{m_station};
+    Heartbeat m_heartbeat{m_station};
+    Timer Timer1;
+    DateTime PredVremya; // the time of the last pass
+};
+
+} // namespace nuvra::observer

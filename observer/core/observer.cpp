@@ -1,0 +1,87 @@
+#include "observer/core/observer.h"
+
+#include "observer/core/panel_setup.h"
+#include "observer/core/settings_notices.h"
+#include "observer/core/settings_reader.h"
+#include "observer/core/timetable.h"
+#include "platform/operating_system.h"
+
+namespace nuvra::observer {
+namespace {
+
+constexpr LineSettings WorkplaceLine{.baud = 1200, .parity = Parity::None, .dataBits = 8};
+
+void openLine(Serika& line, std::optional<int> port, const notice::LineFaults& faults, Notices& notices) {
+    if (!port) return;
+    if (!line.skOpenComm(*port))
+        notices.ShowMSG(QString{faults.notOpened}.arg(*port));
+    else if (!line.skSetState(WorkplaceLine))
+        notices.ShowMSG(QString{faults.notSet}.arg(*port));
+}
+
+} // namespace
+
+Observer::Observer(const Platform& platform) : m_lock{platform.paths.programFolder(), "Nuvra2"}, m_station{platform} {
+    connect(&m_station.panel.CommandExit, &Button::clicked, this, &Observer::askAndExit);
+    connect(&m_cycle, &MainCycle::brokeDown, this, [this] { emit ended(Ending::ByFailure); });
+}
+
+bool Observer::Main() {
+    if (!claimWorkplace()) return false;
+    if (!os::useDecimalPoint()) m_station.notices.ShowMSG("Невозможно поменять разделитель на точку");
+    if (!readSettings()) return false;
+    openSerialLines();
+
+    beginDay();
+    m_station.journal.ZapisGurnal("Начали работу с системой");
+    setUpPanel(m_station.panel, m_station.settings, m_station.TekVremya.date());
+
+    if (!m_database.OpenDayDB()) return false;
+    m_database.recordStart();
+    m_database.recordCourse();
+
+    armTimetable(m_station);
+    m_cycle.start();
+    m_station.windows.opened(WindowStack::MainWindow);
+    return true;
+}
+
+bool Observer::claimWorkplace() {
+    if (m_lock.acquire()) return true;
+    m_station.notices.messageBox("Программа уже запущена!", Notices::Icon::Information);
+    return false;
+}
+
+bool Observer::readSettings() {
+    const Paths& paths = m_station.platform.paths;
+    auto settings = ReadNastroyki(SettingsFile{paths}, paths, m_station.notices);
+    if (!settings) return false;
+    m_station.settings = *std::move(settings);
+    m_station.sounds.setPlayBeep(m_station.settings.PlayBeep);
+    return true;
+}
+
+void Observer::openSerialLines() {
+    openLine(m_station.links.PortPDSinopt, m_station.settings.PortPDSinopt, notice::PortPDSinopt, m_station.notices);
+    openLine(m_station.links.PortTlgrf, m_station.settings.PortTlgrf, notice::PortTlgrf, m_station.notices);
+}
+
+// One reading of the clock serves journal, database and cycle, so a start that lasts over midnight rolls all of them.
+void Observer::beginDay() {
+    const DateTime now = m_station.now();
+    m_station.TekVremya = now;
+    m_station.processing.VremyaVyboraNGO = now;
+    m_station.archive = {.DataTablChas = now.date(), .DataGurnal = now.date(), .Data3Chas = now.startOf(3h)};
+    m_station.journal.SetGurnalPath(m_station.settings.PathArh, now.date());
+}
+
+void Observer::askAndExit() {
+    if (!m_station.notices.AskMSG("Вы действительно хотите завершить работу НУВРА?")) return;
+    m_cycle.stop();
+    m_station.journal.ZapisGurnal("Окончили работу с системой");
+    m_database.recordExit();
+    m_database.close();
+    emit ended(Ending::ByOperator);
+}
+
+} // namespace nuvra::observer

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "observer/core/main_cycle.h"
+#include "platform/instance_lock.h"
+
+namespace nuvra::observer {
+
+/// The whole of Nuvra2 but its widgets.
+class Observer : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Ending { ByOperator, ByFailure };
+
+    explicit Observer(const Platform& platform);
+
+    /// The start-up. False when the program cannot run; the observer has then been told why.
+    [[nodiscard]] bool Main();
+
+    Workstation& station() { return m_station; }
+    DayDatabase& database() { return m_database; }
+
+signals:
+    /// Nothing runs any more, and the process should end.
+    void ended(nuvra::observer::Observer::Ending ending);
+
+private:
+    bool claimWorkplace();
+    bool readSettings();
+    void openSerialLines();
+    void beginDay();
+    void askAndExit();
+
+    InstanceLock m_lock;
+    Workstation m_station;
+    DayDatabase m_database{m_station};
+    MainCycle m_cycle{m_station, m_database};
+};
+
+} // namespace nuvra::observer

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/notices.h"
+#include "observer/base/settings.h"
+#include "observer/base/settings_file.h"
+
+namespace nuvra::observer {
+
+/// Reads the main settings ("nastroyki") and tells the observer of what is missing or wrong in them.
+/// Nothing when the station cannot work with them.
+std::optional<Settings> ReadNastroyki(const SettingsFile& file, const Paths& paths, Notices& notices);
+
+} // namespace nuvra::observer

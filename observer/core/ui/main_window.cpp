@@ -1,0 +1,74 @@
+#include "observer/core/ui/main_window.h"
+
+#include "common/ui/bound_widgets.h"
+#include "common/ui/look.h"
+#include "common/ui/notice_window.h"
+#include "observer/core/ui/current_values.h"
+#include "observer/core/ui/report_desk.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace nuvra::observer {
+namespace {
+
+QWidget* pages(Panel& panel) {
+    QTabWidget* tabs = pagesFor(panel.SSTab1, "SSTab1");
+    fillReportDesk(tabs->widget(page::Metar), panel);
+
+    auto* synop = new QVBoxLayout{tabs->widget(page::Synop)};
+    synop->addWidget(labelFor(panel.LTimeSYNOP, "LTimeSYNOP", sansFont(15)), 0, Qt::AlignTop);
+
+    auto* minuteTable = new QHBoxLayout{tabs->widget(page::MinuteTable)};
+    minuteTable->addWidget(listFor(panel.lData, "lData"), 0, Qt::AlignLeft);
+    return tabs;
+}
+
+QLayout* foot(Panel& panel) {
+    constexpr int Height = 34;
+    FittedLabel* status = labelFor(panel.LabelMSG, "LabelMSG", sansFont(20, QFont::Bold));
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    status->setFixedHeight(Height);
+    QWidget* clear = buttonFor(panel.CommClsMsg, "CommClsMsg");
+    QWidget* language = comboFor(panel.CBlingvo, "CBlingvo");
+    QWidget* exit = buttonFor(panel.CommandExit, "CommandExit");
+    clear->setFixedSize(44, Height);
+    language->setFixedSize(64, Height);
+    exit->setFixedSize(44, Height);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(status, 1);
+    row->addWidget(clear);
+    row->addSpacing(12);
+    row->addWidget(language);
+    row->addSpacing(12);
+    row->addWidget(exit);
+    return row;
+}
+
+} // namespace
+
+Form1::Form1(Workstation& station) : m_panel{station.panel} {
+    setObjectName(WindowStack::MainWindow);
+    setWindowTitle("Nuvra");
+    new FormMSG{station.notices, this};
+
+    auto* column = new QVBoxLayout{this};
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(currentValues(m_panel), 4);
+    column->addWidget(pages(m_panel), 3);
+    column->addLayout(foot(m_panel));
+}
+
+void Form1::fillScreen() {
+    setGeometry(screen()->availableGeometry()); // a desktop without a window manager maximises nothing
+    showMaximized();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    QMetaObject::invokeMethod(&m_panel.CommandExit, &Button::click, Qt::QueuedConnection);
+}
+
+} // namespace nuvra::observer

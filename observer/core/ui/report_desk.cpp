@@ -1,0 +1,121 @@
+#include "observer/core/ui/report_desk.h"
+
+#include "common/ui/bound_widgets.h"
+#include "common/ui/look.h"
+#include "common/ui/value_frame.h"
+
+#include <QGridLayout>
+#include <QStyle>
+
+namespace nuvra::observer {
+namespace {
+
+constexpr int ButtonWidth = 56;
+
+QWidget* reportBox(TextBox& box, const QString& name) {
+    QPlainTextEdit* editor = editorFor(box, name);
+    editor->setFont(monospaceFont(16, QFont::Bold));
+    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored); // the rows' shares decide the height
+    editor->setMinimumHeight(editor->fontMetrics().height() + 12);
+    return editor;
+}
+
+QWidget* sendButton(Button& button, const QString& name) {
+    QPushButton* widget = buttonFor(button, name);
+    widget->setIcon(widget->style()->standardIcon(QStyle::SP_ArrowForward));
+    widget->setIconSize({28, 28});
+    widget->setFixedSize(ButtonWidth, 44);
+    return widget;
+}
+
+QLayout* reportBoxes(Panel& panel) {
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    const auto add = [&](const QString& text, QWidget* box, int share, QWidget* button = nullptr) {
+        grid->addWidget(legend(text), row, 0);
+        grid->addWidget(box, row, 1);
+        if (button) grid->addWidget(button, row, 2);
+        grid->setRowStretch(row++, share);
+    };
+    QWidget* radar = buttonFor(panel.cbMRLTel, "cbMRLTel");
+    radar->setFixedWidth(ButtonWidth);
+
+    add("METAR", reportBox(panel.txtMetar, "txtMetar"), 4, sendButton(panel.cmSendMETAR, "cmSendMETAR"));
+    add("MET REPORT", reportBox(panel.txtMetRep, "txtMetRep"), 6, sendButton(panel.cmSendMETREP, "cmSendMETREP"));
+    add("TREND", reportBox(panel.TextTrend, "TextTrend"), 2);
+    grid->addWidget(reportBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
+    add("Дополнение", reportBox(panel.MessaSvodka, "MessaSvodka"), 2, radar);
+    add("Доп. инф.", reportBox(panel.Messa, "Messa"), 2);
+    return grid;
+}
+
+QWidget* workingEnd(Panel& panel) {
+    QGroupBox* group = groupFor(panel.Frame4, "Frame4");
+    QWidget* options = optionsFor(panel.OptionKurs, "OptionKurs");
+    options->setFont(sansFont(22, QFont::Bold));
+    (new QVBoxLayout{group})->addWidget(options);
+    return group;
+}
+
+QWidget* dayPhase(Panel& panel) {
+    auto* byHand = new QWidget;
+    follow(panel.frTOD, byHand, "frTOD");
+    auto* options = new QVBoxLayout{byHand};
+    options->setContentsMargins({});
+    options->addWidget(optionsFor(panel.OptionDay_Night, "OptionDay_Night"));
+
+    QGroupBox* group = groupFor(panel.Frame5, "Frame5");
+    (new QVBoxLayout{group})->addWidget(byHand, 0, Qt::AlignTop);
+    return group;
+}
+
+QWidget* tenMinuteValues(const Panel& panel) {
+    QGroupBox* group = groupFor(panel.Frame14, "Frame14");
+    auto* grid = new QGridLayout{group};
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(0, 6);
+    grid->setColumnStretch(1, 5);
+    int row = 0;
+    const auto add = [&](QWidget* caption, const Label& label, const QString& name) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(labelFor(label, name, sansFont(18, QFont::Bold)), row++, 1);
+    };
+    FittedLabel* rvrPeriod = labelFor(panel.LabelToscRVR, "LabelToscRVR", sansFont(15));
+    rvrPeriod->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rvrPeriod->setIndent(0);
+
+    add(legend("Период ветра"), panel.LabelToscWind, "LabelToscWind");
+    add(legend("Направление"), panel.L_Fsr10m, "L_Fsr10m");
+    add(legend("Скорость"), panel.L_Vsr10m, "L_Vsr10m");
+    add(legend("Максим."), panel.L_VMax10m, "L_VMax10m");
+    add(legend("Изм. ddd10"), panel.L_DFsr10m, "L_DFsr10m");
+    add(legend("МДВ"), panel.L_MDVS, "L_MDVS");
+    add(rvrPeriod, panel.L_RVRS, "L_RVRS");
+    add(legend("Изм. RVR"), panel.L_DRVR, "L_DRVR");
+    return group;
+}
+
+QWidget* reportPages(Panel& panel) {
+    QTabWidget* tabs = pagesFor(panel.TabReport, "TabReport");
+    tabs->setUsesScrollButtons(false);
+
+    auto* parameters = new QGridLayout{tabs->widget(report_page::Parameters)};
+    parameters->addWidget(workingEnd(panel), 0, 0);
+    parameters->addWidget(dayPhase(panel), 1, 0);
+    parameters->addWidget(tenMinuteValues(panel), 0, 1, 2, 1);
+    parameters->setRowStretch(1, 1);
+    parameters->setColumnStretch(0, 1);
+    parameters->setColumnStretch(1, 1);
+    return tabs;
+}
+
+} // namespace
+
+void fillReportDesk(QWidget* page, Panel& panel) {
+    auto* row = new QHBoxLayout{page};
+    row->addLayout(reportBoxes(panel), 3);
+    row->addWidget(reportPages(panel), 2);
+}
+
+} // namespace nuvra::observer

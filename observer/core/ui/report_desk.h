@@ -1,0 +1,12 @@
+#pragma once
+
+#include "observer/base/panel.h"
+
+class QWidget;
+
+namespace nuvra::observer {
+
+/// Lays out the page "METAR": the report boxes on the left, the pages of TabReport on the right.
+void fillReportDesk(QWidget* page, Panel& panel);
+
+} // namespace nuvra::observer

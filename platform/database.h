@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/sql.h"
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace nuvra {
+
+/// The engine's description of a failure, with the file's path. It never holds the password.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const QString& description, const QString& path)
+        : std::runtime_error{(description + " (" + path + ")").toStdString()} {}
+};
+
+/// An open SQLCipher file; with an empty password, a plain SQLite file. Opening with a password takes tens of
+/// milliseconds, so keep the object. Nothing waits for another program's lock. Every failure throws DatabaseError.
+class Database {
+public:
+    enum class IfMissing { Fail, Create };
+
+    Database(QString path, const QString& password, IfMissing ifMissing = IfMissing::Fail);
+
+    const QString& path() const { return m_path; }
+    bool isWritable() const;
+
+    /// One transaction: on return all the statements are on the disk, after a failure none is.
+    void execute(std::span<const Statement> batch);
+
+    /// Refuses a statement that would change the file.
+    ResultSet query(const Statement& statement);
+
+private:
+    struct Release {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* prepared) const;
+    };
+
+    sqlite3_stmt* prepare(const QString& sql);
+    void bind(sqlite3_stmt* prepared, const Statement& statement) const;
+    std::vector<SqlRow> run(const Statement& statement);
+    void require(bool succeeded) const;
+
+    QString m_path;
+    std::unique_ptr<sqlite3, Release> m_connection;
+    std::map<QString, std::unique_ptr<sqlite3_stmt, Release>> m_prepared; // by SQL text
+};
+
+} // namespace nuvra

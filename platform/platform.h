@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/serial_port.h"
+#include "platform/speaker.h"
+
+namespace nuvra {
+
+/// The outside world as a program is given it: the real one from Computer, or a test's own.
+struct Platform {
+    Clock& clock;
+    const Paths& paths;
+    SerialPorts& ports;
+    Speaker& speaker;
+};
+
+} // namespace nuvra

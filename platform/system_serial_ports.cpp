@@ -1,0 +1,65 @@
+#include "platform/system_serial_ports.h"
+
+#include "platform/operating_system.h"
+
+#include <QSerialPort>
+
+namespace nuvra {
+namespace {
+
+QSerialPort::Parity toQt(Parity parity) {
+    switch (parity) {
+    case Parity::Odd: return QSerialPort::OddParity;
+    case Parity::Even: return QSerialPort::EvenParity;
+    case Parity::None: break;
+    }
+    return QSerialPort::NoParity;
+}
+
+class SystemSerialPort final : public SerialPort {
+public:
+    explicit SystemSerialPort(QString device) : m_device{std::move(device)} {}
+
+    bool open() override {
+        // A fresh object each time: Qt would apply the settings of the last opening, and fail where one is refused.
+        m_port = std::make_unique<QSerialPort>(m_device);
+        if (!m_port->open(QIODevice::ReadWrite)) return false;
+        connect(m_port.get(), &QSerialPort::readyRead, this, [this] { emit received(m_port->readAll()); });
+        connect(m_port.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+            if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                error == QSerialPort::WriteError)
+                emit vanished();
+        });
+        return true;
+    }
+
+    void close() override {
+        m_port->disconnect(this);
+        if (m_port->isOpen()) m_port->close();
+    }
+
+    bool configure(const LineSettings& settings) override {
+        if (settings.dataBits < QSerialPort::Data5 || settings.dataBits > QSerialPort::Data8) return false;
+        if (!m_port->setBaudRate(settings.baud)) return false;
+        if (os::isPseudoTerminal(m_device)) return true;
+        // Linux has no one and a half stop bits. Two serve as well: they only lengthen the pause after a character.
+        return m_port->setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
+               m_port->setParity(toQt(settings.parity)) &&
+               m_port->setStopBits(settings.stopBits == StopBits::One ? QSerialPort::OneStop : QSerialPort::TwoStop);
+    }
+
+    void write(const QByteArray& bytes) override { m_port->write(bytes); }
+    qint64 bytesWaitingToLeave() const override { return m_port->bytesToWrite(); }
+
+private:
+    QString m_device;
+    std::unique_ptr<QSerialPort> m_port = std::make_unique<QSerialPort>();
+};
+
+} // namespace
+
+std::unique_ptr<SerialPort> SystemSerialPorts::port(int number) {
+    return std::make_unique<SystemSerialPort>(m_paths.serialDevice(number));
+}
+
+} // namespace nuvra

@@ -1,0 +1,62 @@
+#include "common/scrambled_journal.h"
+#include "tests/support/test_platform.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace nuvra {
+namespace {
+
+/// While it lives, no file of this process can grow beyond `size` bytes.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t size) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit{size, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit m_before{};
+};
+
+} // namespace
+
+TEST(ScrambledJournal, StoredBytesNeverChangeTheirForm) {
+    const Sandbox files;
+    ScrambledJournal journal;
+    journal.setPath(files.path("journal"));
+    journal.append("1 Я=");
+    EXPECT_EQ(files.read("journal"), QByteArray::fromHex("6b 7a 85 67")); // 31 20 DF 3D, each XOR 5A
+}
+
+TEST(ScrambledJournal, AfterAPartialWriteOnlyTheRestFollows) {
+    const Sandbox files;
+    ScrambledJournal journal;
+    journal.setPath(files.path("journal"));
+    {
+        const FullDisk full{4};
+        journal.append("первая=");
+        journal.append("вторая=");
+    }
+    EXPECT_EQ(readScrambledJournal(files.path("journal")), "перв");
+    journal.append("третья=");
+    EXPECT_EQ(readScrambledJournal(files.path("journal")), "первая=вторая=третья=");
+}
+
+TEST(ScrambledJournal, WaitingTextIsTriedOnceMoreAtTheEnd) {
+    const Sandbox files;
+    {
+        ScrambledJournal journal;
+        journal.setPath(files.path("journal"));
+        files.obstruct("journal");
+        journal.append("last=");
+        files.remove("journal");
+    }
+    EXPECT_EQ(readScrambledJournal(files.path("journal")), "last=");
+}
+
+} // namespace nuvra

@@ -1,0 +1,128 @@
+#include "observer/core/ui/main_window.h"
+#include "tests/support/observer_rig.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace nuvra::observer {
+namespace {
+
+QStringList offeredTabs(const Form1& window, const char* name) {
+    const auto* tabs = window.findChild<QTabWidget*>(name);
+    QStringList captions;
+    for (int index = 0; index < tabs->count(); ++index)
+        if (tabs->isTabVisible(index)) captions += tabs->tabText(index);
+    return captions;
+}
+
+} // namespace
+
+TEST(MainWindow, OffersWhatTheSettingsProvideFor) {
+    ObserverRig rig;
+    const auto check = [&](const QStringList& reportTabs, bool radar) {
+        ASSERT_TRUE(rig.start());
+        Form1 window{rig.station()};
+        window.show();
+        EXPECT_THAT(offeredTabs(window, "SSTab1"),
+                    ElementsAre("METAR", "Таблица", "Графики", "Журнал", " 10мин. НГО граф."));
+        EXPECT_EQ(offeredTabs(window, "TabReport"), reportTabs);
+        EXPECT_EQ(window.findChild<QWidget*>("cbMRLTel")->isVisible(), radar);
+        EXPECT_FALSE(window.findChild<QWidget*>("frTOD")->isVisible());
+
+        QTest::keyClick(window.findChild<QWidget*>("SSTab1"), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(rig.panel().SSTab1.index(), page::MinuteTable);
+    };
+
+    rig.set("Special_P", "");
+    rig.set("VidPosilkiSvodki", "1", "TESK_Svyaz");
+    check({"Параметры ", "Пороги SPECI", "COR", "Опоз."}, false);
+
+    rig.set("Special_P", "porogi.ini");
+    rig.set("VidPosilkiSvodki", "3", "TESK_Svyaz");
+    rig.set("MRLTelDirectory", "C:\\MRL\\", "TESK_Svyaz");
+    check({"Параметры ", "Другие телеграммы", "Пороги SPECI", "Пороги SPECIAL", "COR", "Опоз."}, true);
+}
+
+TEST(MainWindow, ShowsTheAerodromesRunway) {
+    ObserverRig rig;
+    rig.set("Kurs1", "2");
+    rig.set("Kurs_Synop", "");
+    rig.set("M_Deviac", "-5");
+    ASSERT_TRUE(rig.start());
+    const Panel& panel = rig.panel();
+
+    EXPECT_EQ(panel.OptionKurs.items()[0].text + ' ' + panel.OptionKurs.items()[1].text, "002 182");
+    EXPECT_EQ(panel.Winder1[End::First].rose().StripDir, 357);
+    EXPECT_EQ(panel.Winder1[End::Second].rose().StripDir, 177);
+    QStringList quantities;
+    for (const Choice::Item& item : panel.lData.items())
+        quantities += item.text;
+    EXPECT_EQ(quantities.join('|'),
+              "ddd 36|ff 36|ffm 36|cvm 36|lvm 36|ddd 18|ff 18|ffm 18|cvm 18|lvm 18|МДВр|МДВ 36|МДВ сер|МДВ 18|RVR 36|"
+              "RVR сер|RVR 18|Явления|Облака|ВНГОр|ВНГО 36|ВНГО 18|Облака Слой 2|ВНГО Слой 2|Облака Слой 3|"
+              "ВНГО Слой 3|T°C|Td°C|f%|QNH|QFE 36|QFE 18");
+}
+
+TEST(MainWindow, TheRunwayStateStandsOutFromOctoberToMarch) {
+    for (const auto& [month, opaque] : {std::pair{"03", true}, {"04", false}, {"09", false}, {"10", true}}) {
+        ObserverRig rig{QString{"2031-%1-14 10:15:00"}.arg(month)};
+        ASSERT_TRUE(rig.start());
+        EXPECT_EQ(rig.panel().L_HNDL[4].isOpaque(), opaque) << month;
+    }
+}
+
+TEST(MainWindow, EachValueShowsInTheWidgetOfItsName) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    const Form1 window{rig.station()};
+    Panel& p = rig.panel();
+    const std::map<QString, Label*> labels{{"L_Vsr2m_1", &p.L_Vsr2m[End::First]},
+                                           {"L_FMax2m_2", &p.L_FMax2m[End::Second]},
+                                           {"L_QFE_2", &p.L_QFE[End::Second]},
+                                           {"L_NGO_0", &p.L_NGO[Place::Middle]},
+                                           {"Ngo_Ruch_2", &p.Ngo_Ruch[End::Second]},
+                                           {"L_RVR_1", &p.L_RVR[Place::FirstEnd]},
+                                           {"L_MDV_Dop_5", &p.L_MDV_Dop[Place::SecondEnd][Kit::Reserve]},
+                                           {"L_ITV_1", &p.L_ITV[itv::Humidity]},
+                                           {"L_HNDL_3", &p.L_HNDL[by_hand::Weather]},
+                                           {"L_RVRS", &p.L_RVRS}};
+    for (const auto& [name, label] : labels) {
+        label->setCaption(name);
+        const auto widgets = window.findChildren<QLabel*>(name);
+        ASSERT_THAT(widgets, SizeIs(1)) << name;
+        EXPECT_EQ(widgets[0]->text(), name);
+    }
+}
+
+TEST(MainWindow, FitsTheSmallestScreenWithEveryTabShown) {
+    ObserverRig rig;
+    rig.set("Special_P", "porogi.ini");
+    rig.set("VidPosilkiSvodki", "3", "TESK_Svyaz");
+    rig.set("NameDaylum", "");
+    ASSERT_TRUE(rig.start());
+    const QSize least = Form1{rig.station()}.minimumSizeHint();
+    EXPECT_LE(least.width(), 1280);
+    EXPECT_LE(least.height(), 1024 - 64); // a title bar and a task bar
+}
+
+TEST(MainWindow, ItsButtonsClearTheStatusLineAndClosingAsksLikeExit) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    Form1 window{rig.station()};
+    window.show();
+
+    rig.station().status.SetLabelMSG(MSGColors::Done, Beep::No, "done");
+    QTest::mouseClick(window.findChild<QPushButton*>("CommClsMsg"), Qt::LeftButton);
+    EXPECT_EQ(window.findChild<QLabel*>("LabelMSG")->text(), "");
+    EXPECT_EQ(rig.panel().LabelMSG.backColor(), QColor(0, 64, 0));
+    EXPECT_THAT(rig.speaker.heard, IsEmpty());
+
+    window.close();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(rig.person->read, ElementsAre(Holds("завершить работу")));
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace nuvra::observer

@@ -1,0 +1,72 @@
+#include "tests/support/observer_rig.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace nuvra::observer {
+namespace {
+
+constexpr auto Today = "2031_03/14_03";
+
+} // namespace
+
+TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    EXPECT_THAT(rig.person->read, IsEmpty());
+
+    rig.runUntil("2031-03-14 10:15:07");
+    EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:15:07");
+    rig.panel().CommandExit.click();
+    EXPECT_THAT(rig.person->read, ElementsAre("Вы действительно хотите завершить работу НУВРА?"));
+    EXPECT_EQ(rig.ending, std::nullopt);
+
+    rig.runUntil("2031-03-14 10:15:09");
+    rig.person->saysYes = true;
+    rig.panel().CommandExit.click();
+    rig.clock.advance(1min);
+
+    EXPECT_EQ(rig.ending, Observer::Ending::ByOperator);
+    EXPECT_EQ(rig.files.read("drive_c/Nuvra.sys"), "\"14.03.2031 10:15:09\"\r\n");
+    EXPECT_THAT(rig.journal(Today),
+                ElementsAre("10:15:00 Начали работу с системой", "10:15:09 Окончили работу с системой"));
+    EXPECT_THAT(rig.rows(Today, "SELECT * FROM SystemWork"),
+                ElementsAre("2031-03-14 10:15:00|1", "2031-03-14 10:15:09|0"));
+    EXPECT_THAT(rig.rows(Today, "SELECT * FROM Kurs"), ElementsAre("2031-03-14 10:15:00|250"));
+}
+
+TEST(StartAndExit, ASecondCopyIsRefusedAndARestartGoesOnWithTheDaysFiles) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    {
+        Observer second{rig.platform()};
+        const Operator person{second.station().notices};
+        EXPECT_FALSE(second.Main());
+        EXPECT_THAT(person.messageBoxes, ElementsAre("Программа уже запущена!"));
+    }
+    rig.clock.advance(5s);
+    ASSERT_TRUE(rig.start());
+
+    EXPECT_THAT(rig.journal(Today), SizeIs(2));
+    EXPECT_THAT(rig.rows(Today, "SELECT * FROM SystemWork"),
+                ElementsAre("2031-03-14 10:15:00|1", "2031-03-14 10:15:05|1"));
+}
+
+TEST(StartAndExit, TheExecutableRunsAloneInAFolderAndStartsAgainAfterBeingKilled) {
+    ObserverRig rig;
+    ASSERT_TRUE(QFile::copy(NUVRA2_EXECUTABLE, rig.files.path("Nuvra2")));
+
+    for (int run = 1; run <= 2; ++run) {
+        rig.files.remove("drive_c");
+        QProcess program;
+        program.start(rig.files.path("Nuvra2"), {});
+        QSet<QByteArray> beats{""};
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (beats += rig.files.read("drive_c/Nuvra.sys")).size() >= 3; }, 60'000))
+            << "run " << run << ": " << program.readAllStandardError().toStdString();
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+} // namespace nuvra::observer

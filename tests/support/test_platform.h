@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/manual_clock.h"
+#include "platform/platform.h"
+#include "tests/support/testing.h"
+
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace nuvra {
+
+/// A temporary folder. Names are relative to it.
+class Sandbox {
+public:
+    Folder folder() const { return Folder{m_directory.path()}; }
+    QString path(const QString& name) const { return m_directory.filePath(name); }
+
+    /// Makes the folders on the way. Returns the file's path.
+    QString write(const QString& name, const QByteArray& content) const;
+    QByteArray read(const QString& name) const;
+    bool has(const QString& name) const;
+    void remove(const QString& name) const;
+    /// Puts a folder where a file belongs: nobody can open that, not even root.
+    void obstruct(const QString& name) const;
+    /// Copies the files of station/`program` in.
+    void copySample(const QString& program) const;
+
+private:
+    QTemporaryDir m_directory;
+};
+
+/// Serial ports in memory. A port exists once the test has put it into `wires`.
+class MemoryPorts final : public SerialPorts {
+public:
+    struct Wire {
+        bool refusesSettings = false;
+        bool inUse = false;
+        std::optional<LineSettings> settings;
+        QByteArray sent;
+    };
+
+    std::unique_ptr<SerialPort> port(int number) override;
+
+    std::map<int, Wire> wires;
+};
+
+/// Writes down what would be heard: the files' names, and "beep".
+class RecordingSpeaker final : public Speaker {
+public:
+    void play(const QString& path) override { heard += path.section('/', -1); }
+    void beep() override { heard += "beep"; }
+
+    QStringList heard;
+};
+
+/// A silent WAV file.
+QByteArray wavFile(Duration length);
+
+struct TestPlatform {
+    explicit TestPlatform(const QString& start = "2031-03-14 10:15:00") : clock{at(start)} {}
+
+    Platform platform() { return {clock, paths, ports, speaker}; }
+
+    Sandbox files;
+    ManualClock clock;
+    Paths paths{files.folder(), files.folder()};
+    MemoryPorts ports;
+    RecordingSpeaker speaker;
+};
+
+} // namespace nuvra
