@@ -3,7 +3,8 @@
 namespace nuvra::observer {
 namespace {
 
-constexpr QColor Ground{0, 36, 0};
+constexpr QColor Ground{0, 20, 0};
+constexpr QColor FrameGround{0, 40, 0};
 
 void styleWind(Panel& panel, End end) {
     const QColor ground = end == End::First ? color::WorkingEnd : color::OtherEnd;
@@ -47,8 +48,9 @@ void styleEntered(Panel& panel) {
 } // namespace
 
 Panel::Panel() {
-    for (Frame* frame : {&Picture1, &Frame1, &Frame3})
-        frame->setBackColor(Ground);
+    Picture1.setBackColor(Ground);
+    Frame1.setBackColor(FrameGround);
+    Frame3.setBackColor(FrameGround);
     for (Label* label : {&DaTime, &LabZ_19, &LabZ_20})
         label->setForeColor(color::White);
     for (const End end : Ends)

@@ -67,13 +67,16 @@ QWidget* wind(const Panel& panel, End end) {
     mean->addStretch();
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new WinderWidget{panel.Winder1[end], elementName("Winder1", numberOf(end))}, 4);
-    top->addLayout(mean, 3);
+    top->addWidget(new WinderWidget{panel.Winder1[end], elementName("Winder1", numberOf(end))}, 3);
+    top->addLayout(mean, 2);
 
     const auto cell = [end](const ByEnd<Label>& labels, const char* name) {
-        return value(labels, name, end, Ordinary);
+        FittedLabel* label = value(labels, name, end, Ordinary);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
     };
     auto* rows = new Rows{2};
+    rows->setHorizontalSpacing(12);
     rows->add("Максим.", {cell(panel.L_VMax2m, "L_VMax2m")});
     rows->add("Сектор", {cell(panel.L_FMin2m, "L_FMin2m"), cell(panel.L_FMax2m, "L_FMax2m")});
     rows->add("Макс. бок.", {cell(panel.L_VPMax2m, "L_VPMax2m")});
@@ -148,17 +151,18 @@ QLayout* air(const Panel& panel) {
 
 QLayout* enteredByHand(const Panel& panel) {
     const auto entry = [&](by_hand::Index index) {
-        FittedLabel* label = value(panel.L_HNDL[index], elementName("L_HNDL", index), Ordinary);
-        label->setFrameShape(QFrame::StyledPanel); // still a place to click when it is empty and not opaque
-        return label;
+        return value(panel.L_HNDL[index], elementName("L_HNDL", index), Ordinary);
     };
+    FittedLabel* runwayState = entry(by_hand::RunwayState);
+    runwayState->setFrameShape(QFrame::Box); // in summer it has no ground, and must still show where it is
+
     auto* strip = new Strip;
     strip->add("Слой 1", entry(by_hand::Layer1), 3);
     strip->add("Слой 2", entry(by_hand::Layer2), 4);
     strip->add("Слой 3", entry(by_hand::Layer3), 4);
     strip->add("Явления", entry(by_hand::Weather), 6);
     strip->add("RE", value(panel.l_RE, "l_RE", Ordinary), 3);
-    strip->add("Состояние ВПП", entry(by_hand::RunwayState), 4);
+    strip->add("Состояние ВПП", runwayState, 4);
     strip->add("Сдвиг ветра", value(panel.L_SDVIG_Vetra, "L_SDVIG_Vetra", Ordinary), 4);
     return strip;
 }

@@ -56,8 +56,8 @@ Form1::Form1(Workstation& station) : m_panel{station.panel} {
 
     auto* column = new QVBoxLayout{this};
     column->setContentsMargins(6, 6, 6, 6);
-    column->addWidget(currentValues(m_panel), 4);
-    column->addWidget(pages(m_panel), 3);
+    column->addWidget(currentValues(m_panel), 8);
+    column->addWidget(pages(m_panel), 5);
     column->addLayout(foot(m_panel));
 }
 

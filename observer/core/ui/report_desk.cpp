@@ -6,15 +6,16 @@
 
 #include <QGridLayout>
 #include <QStyle>
+#include <QTabBar>
 
 namespace nuvra::observer {
 namespace {
 
-constexpr int ButtonWidth = 56;
+constexpr int ButtonWidth = 48;
 
 QWidget* reportBox(TextBox& box, const QString& name) {
     QPlainTextEdit* editor = editorFor(box, name);
-    editor->setFont(monospaceFont(16, QFont::Bold));
+    editor->setFont(monospaceFont(15, QFont::Bold));
     editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored); // the rows' shares decide the height
     editor->setMinimumHeight(editor->fontMetrics().height() + 12);
     return editor;
@@ -35,14 +36,14 @@ QLayout* reportBoxes(Panel& panel) {
     const auto add = [&](const QString& text, QWidget* box, int share, QWidget* button = nullptr) {
         grid->addWidget(legend(text), row, 0);
         grid->addWidget(box, row, 1);
-        if (button) grid->addWidget(button, row, 2);
+        if (button) grid->addWidget(button, row, 2, Qt::AlignTop);
         grid->setRowStretch(row++, share);
     };
     QWidget* radar = buttonFor(panel.cbMRLTel, "cbMRLTel");
     radar->setFixedWidth(ButtonWidth);
 
-    add("METAR", reportBox(panel.txtMetar, "txtMetar"), 4, sendButton(panel.cmSendMETAR, "cmSendMETAR"));
-    add("MET REPORT", reportBox(panel.txtMetRep, "txtMetRep"), 6, sendButton(panel.cmSendMETREP, "cmSendMETREP"));
+    add("METAR", reportBox(panel.txtMetar, "txtMetar"), 5, sendButton(panel.cmSendMETAR, "cmSendMETAR"));
+    add("MET REPORT", reportBox(panel.txtMetRep, "txtMetRep"), 7, sendButton(panel.cmSendMETREP, "cmSendMETREP"));
     add("TREND", reportBox(panel.TextTrend, "TextTrend"), 2);
     grid->addWidget(reportBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
     add("Дополнение", reportBox(panel.MessaSvodka, "MessaSvodka"), 2, radar);
@@ -74,8 +75,8 @@ QWidget* tenMinuteValues(const Panel& panel) {
     QGroupBox* group = groupFor(panel.Frame14, "Frame14");
     auto* grid = new QGridLayout{group};
     grid->setVerticalSpacing(3);
-    grid->setColumnStretch(0, 6);
-    grid->setColumnStretch(1, 5);
+    grid->setColumnMinimumWidth(0, 140); // the longest caption of LabelToscRVR
+    grid->setColumnStretch(1, 1);
     int row = 0;
     const auto add = [&](QWidget* caption, const Label& label, const QString& name) {
         grid->addWidget(caption, row, 0);
@@ -99,14 +100,15 @@ QWidget* tenMinuteValues(const Panel& panel) {
 QWidget* reportPages(Panel& panel) {
     QTabWidget* tabs = pagesFor(panel.TabReport, "TabReport");
     tabs->setUsesScrollButtons(false);
+    tabs->tabBar()->setFont(sansFont(12)); // six tabs, and on a narrow screen the reports need the width
 
     auto* parameters = new QGridLayout{tabs->widget(report_page::Parameters)};
     parameters->addWidget(workingEnd(panel), 0, 0);
     parameters->addWidget(dayPhase(panel), 1, 0);
     parameters->addWidget(tenMinuteValues(panel), 0, 1, 2, 1);
     parameters->setRowStretch(1, 1);
-    parameters->setColumnStretch(0, 1);
-    parameters->setColumnStretch(1, 1);
+    parameters->setColumnStretch(0, 5);
+    parameters->setColumnStretch(1, 6);
     return tabs;
 }
 
