@@ -18,14 +18,16 @@ QByteArray scrambled(QByteArray bytes) {
 
 } // namespace
 
-void ScrambledJournal::append(const QString& text) {
+bool ScrambledJournal::append(const QString& text) {
     if (GurnalOzhid.size() < WaitingLimit) GurnalOzhid += scrambled(encode(text));
-    writeWaiting();
+    return writeWaiting();
 }
 
-void ScrambledJournal::writeWaiting() {
-    if (GurnalOzhid.isEmpty() || GurnalPath.isEmpty()) return;
+// What reached the file leaves the waiting text, so a write that stops halfway is never repeated.
+bool ScrambledJournal::writeWaiting() {
+    if (GurnalOzhid.isEmpty() || GurnalPath.isEmpty()) return true;
     GurnalOzhid.remove(0, appendToFile(GurnalPath, GurnalOzhid));
+    return GurnalOzhid.isEmpty();
 }
 
 std::optional<QString> readScrambledJournal(const QString& path) {

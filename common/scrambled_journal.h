@@ -19,10 +19,13 @@ public:
     Q_DISABLE_COPY_MOVE(ScrambledJournal)
 
     void setPath(const QString& path) { GurnalPath = path; }
-    void append(const QString& text);
+    const QString& path() const { return GurnalPath; }
+
+    /// False when the file did not take all that waits. Before a file is named, text waits without failing.
+    [[nodiscard]] bool append(const QString& text);
 
 private:
-    void writeWaiting();
+    bool writeWaiting();
 
     QString GurnalPath;     // the current file
     QByteArray GurnalOzhid; // scrambled bytes that are not in it yet

@@ -45,7 +45,8 @@ public:
         // Linux has no one and a half stop bits. Two serve as well: they only lengthen the pause after a character.
         return m_port->setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
                m_port->setParity(toQt(settings.parity)) &&
-               m_port->setStopBits(settings.stopBits == StopBits::One ? QSerialPort::OneStop : QSerialPort::TwoStop);
+               m_port->setStopBits(settings.stopBits == StopBits::One ? QSerialPort::OneStop : QSerialPort::TwoStop) &&
+               m_port->setFlowControl(QSerialPort::NoFlowControl); // frames hold any byte, XON and XOFF too
     }
 
     void write(const QByteArray& bytes) override { m_port->write(bytes); }

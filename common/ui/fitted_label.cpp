@@ -23,6 +23,11 @@ void FittedLabel::showText(const QString& text) {
     fitFont();
 }
 
+void FittedLabel::reserveRoomFor(const QString& sample) {
+    const int frame = width() - contentsRect().width();
+    setMinimumWidth(QFontMetrics{m_fullFont}.horizontalAdvance(sample) + 2 * SidePadding + frame);
+}
+
 void FittedLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     fitFont();

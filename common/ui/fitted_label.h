@@ -11,6 +11,8 @@ public:
     explicit FittedLabel(const QFont& font);
 
     void showText(const QString& text);
+    /// Asks the layout for room enough to show `sample` in the full font.
+    void reserveRoomFor(const QString& sample);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -22,7 +22,8 @@ struct Rose {
     QColor STColor = color::Maroon;  ///< letters on the strip, of which none is drawn
 
     Border BorderStyle = Border::None;
-    bool hasDot = false; ///< only the observer sees the instantaneous wind
+    bool hasDot = false;   ///< only the observer sees the instantaneous wind
+    bool showsWind = true; ///< the sector, the wedge and the dot; a program that has no wind yet clears it
 
     bool operator==(const Rose&) const = default;
 };
@@ -30,7 +31,10 @@ struct Rose {
 /// The wind rose of one runway end, as a control of a panel.
 class Winder : public Control {
 public:
-    Winder() { setBackColor({64, 0, 0}); }
+    Winder() {
+        setBackColor({64, 0, 0});
+        m_courseLabel.setVisible(false); // until a program shows a course: only the dispatcher's display does
+    }
 
     const Rose& rose() const { return m_rose; }
     void setRose(const Rose& rose) { update(m_rose, rose); }
@@ -41,10 +45,10 @@ public:
         update(m_rose.*property, value);
     }
 
-    /// The mean direction, the two ends of the sector and the instantaneous direction, as one change.
+    /// The mean direction, the two ends of the sector and the instantaneous direction, as one change; shows the wind.
     void SetWind(float vDir, float Vmin, float Vmax, float PoDir);
 
-    /// Shows the runway course in the top right corner; only the dispatcher's display does.
+    /// Shows the runway course in the top right corner.
     void Label_KURS(const QString& course);
     /// Gives the course the rose's present back colour.
     void Label_BackColor() { m_courseLabel.setColors(color::Yellow, backColor()); }

@@ -2,6 +2,8 @@
 
 #include "common/day_folders.h"
 
+#include <utility>
+
 namespace nuvra::observer {
 
 void Journal::SetGurnalPath(const Folder& archive, QDate date) {
@@ -10,7 +12,18 @@ void Journal::SetGurnalPath(const Folder& archive, QDate date) {
 }
 
 void Journal::ZapisGurnal(QString text) {
-    m_file.append(m_clock.now().toString("hh:mm:ss ") + text.replace('\r', ' ').replace('\n', ' ') + '=');
+    if (append(text.replace('\r', ' ').replace('\n', ' '))) {
+        m_outage = false;
+        return;
+    }
+    if (std::exchange(m_outage, true)) return;
+    const QString fault = faultText("нет записи в файл " + m_file.path());
+    append(fault); // it waits with the records before it
+    m_status.SetLabelMSG(MSGColors::Error, Beep::Twice, m_clock.now().toString("hh:mm:ss ") + fault);
+}
+
+bool Journal::append(const QString& text) {
+    return m_file.append(m_clock.now().toString("hh:mm:ss ") + text + '=');
 }
 
 } // namespace nuvra::observer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scrambled_journal.h"
+#include "observer/base/status_line.h"
 #include "platform/clock.h"
 #include "platform/folder.h"
 
@@ -9,17 +10,22 @@ namespace nuvra::observer {
 /// The day journal ("gurnal"): one file in each day's folder, of records "hh:mm:ss text=".
 class Journal {
 public:
-    explicit Journal(const Clock& clock) : m_clock{clock} {}
+    Journal(const Clock& clock, StatusLine& status) : m_clock{clock}, m_status{status} {}
 
     /// Makes the folders of the date and sends further records to its file.
     void SetGurnalPath(const Folder& archive, QDate date);
 
-    /// Appends a record. It never fails: a record that cannot be written now goes with a later one.
+    /// Appends a record. It never fails: a record that cannot be written now goes with a later one, and the first
+    /// failure of an outage is told on the status line and, once the file takes it, in the journal.
     void ZapisGurnal(QString text);
 
 private:
+    bool append(const QString& text);
+
     const Clock& m_clock;
+    StatusLine& m_status;
     ScrambledJournal m_file;
+    bool m_outage = false;
 };
 
 } // namespace nuvra::observer

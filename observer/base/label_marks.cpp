@@ -47,7 +47,7 @@ void UnmarkMDVRuch(Panel& panel, Place place) {
 }
 
 void ClearLabMDV(Panel& panel, CurrentValues& values) {
-    for (const Place place : Places) {
+    for (const Place place : {Place::FirstEnd, Place::SecondEnd, Place::Middle}) {
         UnmarkMDVRuch(panel, place);
         panel.L_MDV[place].setCaption({});
         panel.L_RVR[place].setCaption({});

@@ -14,7 +14,8 @@ void styleWind(Panel& panel, End end) {
                                 .WLColor{255, 192, 128},
                                 .SColor = color::Teal,
                                 .PoinColor = color::Red,
-                                .hasDot = true});
+                                .hasDot = true,
+                                .showsWind = false}); // no wind has been measured yet
     for (auto* labels : {&panel.L_Fsr2m, &panel.L_Vsr2m, &panel.L_VMax2m, &panel.L_FMin2m, &panel.L_FMax2m,
                          &panel.L_VPMax2m, &panel.L_VMaxProd, &panel.L_Fmgn, &panel.L_Vmgn, &panel.L_QFE}) {
         (*labels)[end].setForeColor(color::LightCyan);

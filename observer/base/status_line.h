@@ -15,6 +15,11 @@ constexpr QColor Warning = color::Yellow; ///< an instrument's fault or loss; a 
 
 enum class Beep { No, Twice };
 
+/// How a fault is told on the status line and in the journal. The journal's viewer finds faults by the first word.
+inline QString faultText(const QString& what) {
+    return "Неисправность: " + what;
+}
+
 /// The line at the foot of the main window. It keeps a message until the next one, or until the observer clears it.
 class StatusLine : public QObject {
 public:

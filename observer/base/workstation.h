@@ -33,8 +33,8 @@ struct Workstation {
     WindowStack windows;
     Notices notices{platform.clock, windows};
     SoundQueue sounds{platform};
-    Journal journal{platform.clock};
     StatusLine status{panel, sounds};
+    Journal journal{platform.clock, status};
     Blinker qnhBlinker{panel.LabZ_19, panel.Picture1, sounds, platform.clock};
 
     DateTime TekVremya;       ///< the time of the cycle's present pass; rows and file names take it

@@ -106,6 +106,9 @@ private:
     void readFolders() {
         m_settings.PathWork = folder(text(notice::PathWork)).value_or(m_paths.currentFolder());
         m_settings.PathArh = folder(text(notice::PathArh)).value_or(m_paths.currentFolder().subfolder("BASE"));
+        // Given or not, the archive must be there before the first month folder is made in it. A failure shows when
+        // the journal is written.
+        m_settings.PathArh.make();
     }
 
     void readTimeOfDayTable() {

@@ -72,7 +72,7 @@ void restartSequenceLetters(Workstation& station) {
     const bool atTerm = minuteOfHalfHour(station.TekVremya) == Term;
     LinkState& links = station.links;
     for (SequenceLetter* letter : {&links.SchetRRR, &links.SchetCCC, &links.SchetCCCSpur10})
-        if (atTerm || letter->code > SequenceLetter::Last) *letter = {};
+        if (atTerm || letter->code < SequenceLetter::First || letter->code > SequenceLetter::Last) *letter = {};
 }
 
 } // namespace nuvra::observer

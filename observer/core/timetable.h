@@ -12,7 +12,8 @@ void armTimetable(Workstation& station);
 /// Does what belongs to the minute of TekVremya.
 void runTimetable(Workstation& station);
 
-/// Every pass: the telegrams' sequence letters stay at "А" through the term's minute, and return to it after "Ы".
+/// Every pass: the telegrams' sequence letters stay at "А" through the term's minute, and return to it after "Ы" or
+/// from no letter at all.
 void restartSequenceLetters(Workstation& station);
 
 } // namespace nuvra::observer

@@ -29,7 +29,7 @@ TEST(ScrambledJournal, StoredBytesNeverChangeTheirForm) {
     const Sandbox files;
     ScrambledJournal journal;
     journal.setPath(files.path("journal"));
-    journal.append("1 Я=");
+    EXPECT_TRUE(journal.append("1 Я="));
     EXPECT_EQ(files.read("journal"), QByteArray::fromHex("6b 7a 85 67")); // 31 20 DF 3D, each XOR 5A
 }
 
@@ -39,11 +39,11 @@ TEST(ScrambledJournal, AfterAPartialWriteOnlyTheRestFollows) {
     journal.setPath(files.path("journal"));
     {
         const FullDisk full{4};
-        journal.append("первая=");
-        journal.append("вторая=");
+        EXPECT_FALSE(journal.append("первая="));
+        EXPECT_FALSE(journal.append("вторая="));
     }
     EXPECT_EQ(readScrambledJournal(files.path("journal")), "перв");
-    journal.append("третья=");
+    EXPECT_TRUE(journal.append("третья="));
     EXPECT_EQ(readScrambledJournal(files.path("journal")), "первая=вторая=третья=");
 }
 
@@ -53,7 +53,7 @@ TEST(ScrambledJournal, WaitingTextIsTriedOnceMoreAtTheEnd) {
         ScrambledJournal journal;
         journal.setPath(files.path("journal"));
         files.obstruct("journal");
-        journal.append("last=");
+        EXPECT_FALSE(journal.append("last="));
         files.remove("journal");
     }
     EXPECT_EQ(readScrambledJournal(files.path("journal")), "last=");

@@ -28,6 +28,18 @@ TEST_F(Sounds, PlayInOrderWithoutCuttingAndPassOverWhatCannotBePlayed) {
     EXPECT_THAT(speaker.heard, ElementsAre("long.wav", "short.WAV", "long.wav", "short.WAV"));
 }
 
+TEST_F(Sounds, ALongSoundIsTimedByTheWholeOfItsFile) {
+    files.write("Wav/speech.wav", wavFile(200s)); // 1.6 MB
+    files.write("Wav/next.wav", wavFile(1s));
+    sounds.PlayWav("speech.wav");
+    sounds.PlayWav("next.wav");
+
+    clock.advance(199s);
+    EXPECT_THAT(speaker.heard, ElementsAre("speech.wav"));
+    clock.advance(2s);
+    EXPECT_THAT(speaker.heard, ElementsAre("speech.wav", "next.wav"));
+}
+
 TEST_F(Sounds, PlayBeepMakesOneSeparateBeepOfEach) {
     files.write("Wav/a.wav", wavFile(1s));
     sounds.setPlayBeep(true);

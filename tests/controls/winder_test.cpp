@@ -40,6 +40,16 @@ protected:
         return widget.Image().pixelColor(qFloor(point.x()), qFloor(point.y()));
     }
 
+    /// Whether a box of the image holds a pixel of the white labels and marks; smoothed text is grey at its edges.
+    bool whiteIn(const QRect& box) {
+        const QImage image = widget.Image();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (const QColor c = image.pixelColor(x, y); std::min({c.red(), c.green(), c.blue()}) > 120)
+                    return true;
+        return false;
+    }
+
     /// How many lines of the sector's colour a ray from the centre crosses.
     int arcsAt(double bearing) {
         const QRectF box = circle();
@@ -94,6 +104,36 @@ TEST_F(WindRose, StripWedgeAndDotLieAtTheirBearings) {
     EXPECT_EQ(colorAt(200, 0.448), Disc);
 }
 
+TEST_F(WindRose, UntilItIsGivenAWindItShowsOnlyTheCompassAndTheRunway) {
+    winder.set(&Rose::showsWind, false);
+    EXPECT_EQ(colorAt(90, 0.46), color::Teal);
+    EXPECT_EQ(colorAt(70, 0.35), Disc) << "the mean wind of a new rose";
+    EXPECT_EQ(arcsAt(75), 0) << "its sector";
+    EXPECT_NE(colorAt(82, 0.448), color::Red) << "its instantaneous wind";
+
+    winder.SetWind(135, 120, 150, 200);
+    EXPECT_EQ(colorAt(135, 0.35), color::Yellow);
+    EXPECT_EQ(arcsAt(125), 5);
+    EXPECT_EQ(colorAt(200, 0.448), color::Red);
+}
+
+TEST_F(WindRose, TheCompassHasItsFourLabelsOutsideAndAMarkEveryTenDegreesOnTheRim) {
+    const QRectF box = circle();
+    const QPoint centre = box.center().toPoint();
+    const QRect top = box.toRect();
+    EXPECT_TRUE(whiteIn({centre.x() - 12, top.top() - 12, 24, 9})) << "36";
+    EXPECT_TRUE(whiteIn({centre.x() - 12, top.bottom() + 3, 24, 9})) << "18";
+    EXPECT_TRUE(whiteIn({top.left() - 14, centre.y() - 5, 11, 10})) << "27";
+    EXPECT_TRUE(whiteIn({top.right() + 3, centre.y() - 5, 11, 10})) << "09";
+    EXPECT_FALSE(whiteIn({top.left() - 14, top.top() - 12, 40, 40})) << "no label in a corner";
+
+    for (int bearing = 0; bearing < 360; bearing += 5) {
+        const double angle = qDegreesToRadians(double(bearing));
+        const QPointF rim = box.center() + QPointF{std::sin(angle), -std::cos(angle)} * box.width() / 2;
+        EXPECT_EQ(whiteIn(QRect{rim.toPoint() - QPoint{1, 1}, QSize{3, 3}}), bearing % 10 == 0) << bearing;
+    }
+}
+
 TEST_F(WindRose, FiveArcsRunClockwiseFromMinToMax) {
     struct Case {
         float min, max;
@@ -111,12 +151,15 @@ TEST_F(WindRose, FiveArcsRunClockwiseFromMinToMax) {
 }
 
 TEST_F(WindRose, TheCourseStandsInTheTopRightCornerOnTheRosesGround) {
+    widget.show();
+    const auto* label = widget.findChild<QLabel*>("Label1");
+    EXPECT_FALSE(label->isVisible()) << "a rose shows no course until it is given one";
+
     winder.Label_KURS("267");
     winder.setBackColor(color::WorkingEnd);
     winder.Label_BackColor();
-    widget.show();
 
-    const auto* label = widget.findChild<QLabel*>("Label1");
+    EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), "267");
     EXPECT_EQ(label->geometry().topRight(), widget.rect().topRight());
     EXPECT_EQ(widget.grab().toImage().pixelColor(label->pos()), color::WorkingEnd);

@@ -54,17 +54,6 @@ TEST(LabelMarks, ClearingVisibilityUnmarksItAndLeavesItUndetermined) {
     EXPECT_EQ(std::pair(values.MDV_Ruch, values.RVR_Ruch), std::pair(-1015, -1000));
 }
 
-TEST(Journal, ARecordIsOneLineAndKeepsItsOwnTimeWhileItWaits) {
-    ObserverRig rig;
-    rig.files.obstruct("BASE/2031_03/14_03/GUR14_03.GUR");
-    ASSERT_TRUE(rig.start());
-    rig.clock.advance(3s);
-    rig.files.remove("BASE/2031_03/14_03/GUR14_03.GUR");
-    rig.station().journal.ZapisGurnal("METAR\r\nUKNN");
-
-    EXPECT_THAT(rig.journal("2031_03/14_03"), ElementsAre("10:15:00 Начали работу с системой", "10:15:03 METAR  UKNN"));
-}
-
 TEST(TypedNumber, ADecimalCommaIsRefusedWithANotice) {
     ObserverRig rig;
     ASSERT_TRUE(rig.start());

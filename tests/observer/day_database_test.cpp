@@ -42,6 +42,20 @@ TEST(DayDatabase, ACopyOfTheOneFileHoldsEveryCommittedRow) {
     EXPECT_THAT(rig.rows("backup", "SELECT KursVPP FROM Kurs"), ElementsAre("250"));
 }
 
+TEST(DayDatabase, AMissingTemplateIsMadeWithThePasswordOfTheSettings) {
+    for (const QString password : {"bluegrape", "it's", ""}) {
+        SCOPED_TRACE(password);
+        ObserverRig rig;
+        rig.set("DBPassword", password);
+        ASSERT_TRUE(rig.start());
+        for (const QString& file : {QString{"tesk2.mdb"}, ObserverRig::databaseOf(Today)}) {
+            EXPECT_EQ(rig.files.read(file).startsWith("SQLite format 3"), password.isEmpty()) << file;
+            Database database{rig.files.path(file), password};
+            EXPECT_NO_THROW(verifyDayTables(database)) << file;
+        }
+    }
+}
+
 TEST(DayDatabase, ANewDayIsACopyOfTheTemplate) {
     ObserverRig rig;
     rig.files.write("TESK2.MDB", databaseFile(ObserverRig::Password, "CREATE TABLE StationsOwn (x)"));

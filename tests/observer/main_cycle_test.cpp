@@ -42,6 +42,7 @@ TEST(MainCycle, CrossesMidnightAndAMonthsEnd) {
     EXPECT_THAT(rig.rows(New, "SELECT * FROM SystemWork"), ElementsAre("2031-03-31 23:58:00|1"));
     EXPECT_THAT(rig.rows(New, "SELECT * FROM Kurs"), ElementsAre("2031-04-01 00:00:00|250"));
     EXPECT_TRUE(rig.files.has("BASE/2031_04/ALLmonth.TCH"));
+    EXPECT_EQ(rig.files.read("drive_c/Nuvra.sys"), "\"01.04.2031 00:00:01\"\r\n");
     EXPECT_EQ(rig.station().ChasTablicaPred.at(at("2031-03-31 23:00:00")).Osadki, 1.5);
     EXPECT_EQ(rig.station().ChasTablica.at(at("2031-03-31 23:00:00")).Osadki, 0);
     EXPECT_EQ(rig.station().processing.OsadkiHour, 0);
@@ -90,6 +91,22 @@ TEST(MainCycle, AClockMovedByWholeHoursMonthsOrYearsStillRollsOver) {
         EXPECT_THAT(rig.rows(month + "/14_05", "SELECT * FROM Kurs"), SizeIs(1));
         EXPECT_TRUE(rig.files.has("BASE/" + month + "/ALLmonth.TCH"));
     }
+}
+
+TEST(MainCycle, AClockMovedIntoTheSecondOfTheLastPassWaitsForTheNextSecond) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.runUntil("2031-03-14 10:15:10");
+
+    rig.jumpTo("2031-03-15 10:15:10");
+    EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:15:10");
+    EXPECT_FALSE(rig.files.has(ObserverRig::databaseOf("2031_03/15_03")));
+
+    rig.clock.advance(1s);
+    EXPECT_EQ(rig.panel().DaTime.caption(), "15.03.2031 10:15:11");
+    EXPECT_THAT(rig.journal("2031_03/15_03"),
+                ElementsAre("10:15:11 Начат новый суточный журнал. Система продолжает работу"));
+    EXPECT_THAT(rig.rows("2031_03/15_03", "SELECT * FROM Kurs"), ElementsAre("2031-03-15 10:15:11|250"));
 }
 
 TEST(MainCycle, ANewMonthStartsWithTheRecordsOfItsFile) {

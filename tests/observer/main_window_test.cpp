@@ -1,8 +1,11 @@
+#include "common/ui/fitted_label.h"
 #include "observer/core/ui/main_window.h"
 #include "tests/support/observer_rig.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -15,6 +18,40 @@ QStringList offeredTabs(const Form1& window, const char* name) {
     for (int index = 0; index < tabs->count(); ++index)
         if (tabs->isTabVisible(index)) captions += tabs->tabText(index);
     return captions;
+}
+
+/// The longest captions that the display rules write, in every value label of the current values.
+void fillWithLongestCaptions(Panel& p) {
+    for (const End end : Ends) {
+        for (auto* labels : {&p.L_Vsr2m, &p.L_Vmgn})
+            (*labels)[end].setCaption("33.3 м/с");
+        p.L_VMax2m[end].setCaption("33.3 м/c");
+        p.L_VMaxProd[end].setCaption("-33.3 м/c");
+        for (auto* labels : {&p.L_Fsr2m, &p.L_FMin2m, &p.L_FMax2m, &p.L_Fmgn})
+            (*labels)[end].setCaption("270°");
+        p.L_VPMax2m[end].setCaption("33.3 м/c Справа");
+        p.L_QFE[end].setCaption("1000.0 гПа (750.1мм)");
+        p.Ngo_Ruch[end].setCaption(">2000");
+    }
+    for (const Place place : Places) {
+        p.L_NGO[place].setCaption(">7500");
+        p.L_MDV[place].setCaption("////M");
+        p.L_RVR[place].setCaption("BLW 200");
+        for (Label& raw : p.L_MDV_Dop[place].items)
+            raw.setCaption("10000");
+    }
+    p.L_ITV[itv::Temperature].setCaption("-35.5");
+    p.L_ITV[itv::Humidity].setCaption("100");
+    p.L_TROSY.setCaption("-37.1");
+    p.L_BAR.setCaption("1013.2");
+    p.L_QNH.setCaption("1013.2 гПа (760.0мм)");
+    p.L_HNDL[by_hand::Layer1].setCaption("BKN020CB");
+    p.L_HNDL[by_hand::Layer2].setCaption("OVC050TCU");
+    p.L_HNDL[by_hand::Layer3].setCaption("OVC100TCU");
+    p.L_HNDL[by_hand::Weather].setCaption("+SHRAGS BR");
+    p.L_HNDL[by_hand::RunwayState].setCaption("R25/290195");
+    p.l_RE.setCaption("RETSRA");
+    p.L_SDVIG_Vetra.setCaption("WS ALL RWY");
 }
 
 } // namespace
@@ -56,6 +93,8 @@ TEST(MainWindow, ShowsTheAerodromesRunway) {
     EXPECT_EQ(panel.OptionKurs.items()[0].text + ' ' + panel.OptionKurs.items()[1].text, "002 182");
     EXPECT_EQ(panel.Winder1[End::First].rose().StripDir, 357);
     EXPECT_EQ(panel.Winder1[End::Second].rose().StripDir, 177);
+    for (const End end : Ends)
+        EXPECT_FALSE(panel.Winder1[end].rose().showsWind) << "no wind is drawn before one is measured";
     QStringList quantities;
     for (const Choice::Item& item : panel.lData.items())
         quantities += item.text;
@@ -105,6 +144,51 @@ TEST(MainWindow, FitsTheSmallestScreenWithEveryTabShown) {
     const QSize least = Form1{rig.station()}.minimumSizeHint();
     EXPECT_LE(least.width(), 1280);
     EXPECT_LE(least.height(), 1024 - 64); // a title bar and a task bar
+}
+
+TEST(MainWindow, ShowsTheLongestValuesInFullAndClipsNoCaptionOnEitherScreen) {
+    ObserverRig rig;
+    rig.set("Special_P", "porogi.ini");
+    rig.set("VidPosilkiSvodki", "3", "TESK_Svyaz");
+    rig.set("NameDaylum", "");
+    ASSERT_TRUE(rig.start());
+    Form1 window{rig.station()};
+    window.show();
+    std::map<const FittedLabel*, int> fullSize; // while they are empty
+    for (const FittedLabel* label : window.findChild<QWidget*>("Picture1")->findChildren<FittedLabel*>())
+        fullSize[label] = label->font().pixelSize();
+    fillWithLongestCaptions(rig.panel());
+
+    // A title bar and a task bar take their share of the smaller screen.
+    for (const QSize screen : {QSize{1280, 960}, QSize{1920, 1040}}) {
+        window.resize(screen);
+        QCoreApplication::processEvents();
+
+        for (const auto& [label, size] : fullSize)
+            EXPECT_EQ(label->font().pixelSize(), size) << label->objectName() << " at " << screen.width();
+        const auto where = [&](const QString& what) { return what + " at " + QString::number(screen.width()); };
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window)) continue;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << where(label->text());
+        }
+        for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
+            if (!group->isVisibleTo(&window)) continue;
+            EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width()) << where(group->title());
+        }
+        for (const QTabBar* tabs : window.findChildren<QTabBar*>()) {
+            for (int index = 0; index < tabs->count(); ++index) {
+                if (!tabs->isTabVisible(index)) continue;
+                EXPECT_LT(tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)), tabs->tabRect(index).width())
+                    << where(tabs->tabText(index));
+            }
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
+            EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->contentsRect().width())
+                << where(button->text());
+        }
+    }
 }
 
 TEST(MainWindow, ItsButtonsClearTheStatusLineAndClosingAsksLikeExit) {

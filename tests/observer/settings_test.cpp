@@ -1,3 +1,4 @@
+#include "observer/core/settings_reader.h"
 #include "tests/support/observer_rig.h"
 
 namespace nuvra::observer {
@@ -79,6 +80,20 @@ TEST(Settings, GivenValuesAreTaken) {
     EXPECT_THAT(rig.speaker.heard, ElementsAre("beep"));
 }
 
+TEST(Settings, TheArchiveIsMadeWhetherItIsGivenOrNot) {
+    for (const auto& [given, made] : {std::pair{"", "BASE"}, {"C:\\Метео\\Архив\\", "drive_c/Метео/Архив"}}) {
+        TestPlatform platform;
+        platform.files.write("Kova2_N.ini",
+                             QString{"[KOVA_ALL]\nNameAp=UKNN\nKurs1=30\nPathArh=%1\n"}.arg(given).toUtf8());
+        WindowStack windows;
+        Notices notices{platform.clock, windows};
+        const Operator person{notices};
+
+        ASSERT_TRUE(ReadNastroyki(SettingsFile{platform.paths}, platform.paths, notices));
+        EXPECT_TRUE(Folder{platform.files.path(made)}.exists()) << made;
+    }
+}
+
 TEST(Settings, AFatalFaultEndsTheStartBeforeAnythingIsWritten) {
     const QString impossible = "Без этого работа системы НЕВОЗМОЖНА!";
     const std::vector<std::array<QString, 4>> cases{
@@ -99,6 +114,11 @@ TEST(Settings, AFatalFaultEndsTheStartBeforeAnythingIsWritten) {
         EXPECT_THAT(section == "KOVA_ALL" ? rig.person->read : rig.person->messageBoxes, ElementsAre(text));
         EXPECT_FALSE(rig.files.has("BASE")) << key;
     }
+
+    ObserverRig rig;
+    rig.files.remove("Kova2_N.ini");
+    EXPECT_FALSE(rig.start());
+    EXPECT_THAT(rig.person->read, ElementsAre(cases.front()[3]));
 }
 
 TEST(Settings, TheSynopticCourseIsComparedAroundTheCircle) {

@@ -36,6 +36,20 @@ TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
     EXPECT_THAT(rig.rows(Today, "SELECT * FROM Kurs"), ElementsAre("2031-03-14 10:15:00|250"));
 }
 
+TEST(StartAndExit, WhileAnotherWindowIsActiveTheExitButtonDoesNothing) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.person->saysYes = true;
+    rig.station().windows.opened("Form2");
+    rig.panel().CommandExit.click();
+    rig.clock.advance(2s);
+
+    EXPECT_THAT(rig.person->read, IsEmpty());
+    EXPECT_EQ(rig.ending, std::nullopt);
+    EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:15:02");
+    EXPECT_THAT(rig.journal(Today), SizeIs(1));
+}
+
 TEST(StartAndExit, ASecondCopyIsRefusedAndARestartGoesOnWithTheDaysFiles) {
     ObserverRig rig;
     ASSERT_TRUE(rig.start());

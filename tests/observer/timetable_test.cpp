@@ -83,9 +83,11 @@ TEST(Timetable, SequenceLettersRestartAtTheTermAndAfterTheLastLetter) {
     LinkState& links = rig.station().links;
     links.SchetRRR.code = 219;
     links.SchetCCCSpur10.code = 220;
+    links.SchetCCC.code = 0;
 
     rig.clock.advance(1s);
-    EXPECT_EQ(std::pair(links.SchetRRR.code, links.SchetCCCSpur10.code), std::pair(219, 192));
+    EXPECT_EQ(std::tuple(links.SchetRRR.code, links.SchetCCC.code, links.SchetCCCSpur10.code),
+              std::tuple(219, 192, 192));
     rig.clock.advance(1s);
     EXPECT_EQ(links.SchetRRR.code, 192);
 }

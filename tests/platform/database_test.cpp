@@ -39,6 +39,21 @@ TEST(Database, ARefusedBatchLeavesNothingAndTheNextOneWorks) {
     EXPECT_THAT(database.query({"SELECT a FROM t"}).rows, ElementsAre(SqlRow{7}));
 }
 
+TEST(Database, CommitsIntoTheOneFileWhicheverJournalItCameWith) {
+    const Sandbox files;
+    create(files.path("db"));
+    QByteArray writeAheadLog = files.read("db");
+    writeAheadLog[18] = writeAheadLog[19] = 2; // the header's file format versions
+    files.write("db", writeAheadLog);
+
+    Database database{files.path("db"), ""};
+    database.execute(std::vector{insert({1, 2, 3, 4})});
+
+    EXPECT_FALSE(files.has("db-wal"));
+    files.write("copy", files.read("db"));
+    EXPECT_THAT(Database(files.path("copy"), "").query({"SELECT a FROM t"}).rows, ElementsAre(SqlRow{1}));
+}
+
 TEST(Database, OnlyAPasswordEncrypts) {
     const Sandbox files;
     create(files.path("plain"));

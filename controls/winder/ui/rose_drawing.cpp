@@ -140,6 +140,7 @@ void drawRose(QPainter& painter, QSize size, const Rose& rose) {
     drawCardinalLabels(painter, dial, labels);
     drawMarks(painter, dial);
     drawStrip(painter, dial, rose);
+    if (!rose.showsWind) return;
     drawSector(painter, dial, rose);
     drawWedge(painter, dial, rose);
     if (rose.hasDot) drawDot(painter, dial, rose);

@@ -25,6 +25,14 @@ FittedLabel* value(const Array& labels, const QString& name, typename Array::Key
     return value(labels[key], elementName(name, numberOf(key)), size);
 }
 
+/// A value with room for the longest caption that its rule writes.
+template <typename... Where>
+FittedLabel* valueFor(const QString& longest, Where&&... where) {
+    FittedLabel* label = value(std::forward<Where>(where)...);
+    label->reserveRoomFor(longest);
+    return label;
+}
+
 /// Rows of a legend followed by columns of equal width.
 class Rows : public QGridLayout {
 public:
@@ -54,35 +62,35 @@ std::vector<QWidget*> alongRunway(const std::function<QWidget*(Place)>& cell) {
     return {cell(Place::FirstEnd), cell(Place::Middle), cell(Place::SecondEnd)};
 }
 
-std::vector<QWidget*> alongRunway(const ByPlace<Label>& labels, const QString& name) {
-    return alongRunway([&](Place place) { return value(labels, name, place, Large); });
+std::vector<QWidget*> alongRunway(const ByPlace<Label>& labels, const QString& name, const QString& longest) {
+    return alongRunway([&](Place place) { return valueFor(longest, labels, name, place, Large); });
 }
 
 QWidget* wind(const Panel& panel, End end) {
     auto* mean = new QVBoxLayout;
     mean->addStretch();
     mean->addWidget(legend("2 мин", Qt::AlignCenter));
-    mean->addWidget(value(panel.L_Fsr2m, "L_Fsr2m", end, Foremost));
-    mean->addWidget(value(panel.L_Vsr2m, "L_Vsr2m", end, Foremost));
+    mean->addWidget(valueFor("360°", panel.L_Fsr2m, "L_Fsr2m", end, Foremost));
+    mean->addWidget(valueFor("88.8 м/с", panel.L_Vsr2m, "L_Vsr2m", end, Foremost));
     mean->addStretch();
 
     auto* top = new QHBoxLayout;
     top->addWidget(new WinderWidget{panel.Winder1[end], elementName("Winder1", numberOf(end))}, 3);
     top->addLayout(mean, 2);
 
-    const auto cell = [end](const ByEnd<Label>& labels, const char* name) {
-        FittedLabel* label = value(labels, name, end, Ordinary);
+    const auto cell = [end](const ByEnd<Label>& labels, const char* name, const QString& longest) {
+        FittedLabel* label = valueFor(longest, labels, name, end, Ordinary);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     };
     auto* rows = new Rows{2};
     rows->setHorizontalSpacing(12);
-    rows->add("Максим.", {cell(panel.L_VMax2m, "L_VMax2m")});
-    rows->add("Сектор", {cell(panel.L_FMin2m, "L_FMin2m"), cell(panel.L_FMax2m, "L_FMax2m")});
-    rows->add("Макс. бок.", {cell(panel.L_VPMax2m, "L_VPMax2m")});
-    rows->add("Макс. прод.", {cell(panel.L_VMaxProd, "L_VMaxProd")});
-    rows->add("Мгнов.зн", {cell(panel.L_Fmgn, "L_Fmgn"), cell(panel.L_Vmgn, "L_Vmgn")});
-    rows->add("QFE", {cell(panel.L_QFE, "L_QFE")});
+    rows->add("Максим.", {cell(panel.L_VMax2m, "L_VMax2m", "88.8 м/c")});
+    rows->add("Сектор", {cell(panel.L_FMin2m, "L_FMin2m", "360°"), cell(panel.L_FMax2m, "L_FMax2m", "360°")});
+    rows->add("Макс. бок.", {cell(panel.L_VPMax2m, "L_VPMax2m", "88.8 м/c Справа")});
+    rows->add("Макс. прод.", {cell(panel.L_VMaxProd, "L_VMaxProd", "-88.8 м/c")});
+    rows->add("Мгнов.зн", {cell(panel.L_Fmgn, "L_Fmgn", "360°"), cell(panel.L_Vmgn, "L_Vmgn", "88.8 м/с")});
+    rows->add("QFE", {cell(panel.L_QFE, "L_QFE", "1088.8 гПа (888.8мм)")});
 
     auto* column = new QVBoxLayout;
     column->addLayout(top, 1);
@@ -94,16 +102,16 @@ QWidget* wind(const Panel& panel, End end) {
 QWidget* cloudBase(const Panel& panel) {
     auto* rows = new Rows{3};
     rows->add("", alongRunway([&](Place place) { return value(panel.placeName, "placeName", place, Raw); }));
-    rows->add("ВНГО", alongRunway(panel.L_NGO, "L_NGO"));
-    rows->add("2 мин / руч.", {value(panel.Ngo_Ruch, "Ngo_Ruch", End::First, Large), nullptr,
-                               value(panel.Ngo_Ruch, "Ngo_Ruch", End::Second, Large)});
+    rows->add("ВНГО", alongRunway(panel.L_NGO, "L_NGO", ">7500"));
+    rows->add("2 мин / руч.", {valueFor(">2000", panel.Ngo_Ruch, "Ngo_Ruch", End::First, Large), nullptr,
+                               valueFor(">2000", panel.Ngo_Ruch, "Ngo_Ruch", End::Second, Large)});
     return valueFrameFor(panel.Frame1, "Frame1", rows, sansFont(16, QFont::Bold));
 }
 
 QWidget* visibility(const Panel& panel) {
     auto* rows = new Rows{3};
-    rows->add("МДВ", alongRunway(panel.L_MDV, "L_MDV"));
-    rows->add("RVR", alongRunway(panel.L_RVR, "L_RVR"));
+    rows->add("МДВ", alongRunway(panel.L_MDV, "L_MDV", "////M"));
+    rows->add("RVR", alongRunway(panel.L_RVR, "L_RVR", "BLW 200"));
     for (const Kit kit : Kits)
         rows->add(kit == Kit::Main ? "Основной" : "Резервный", alongRunway([&](Place place) {
                       const int index = numberOf(place) + (kit == Kit::Main ? 0 : 3);
@@ -145,7 +153,7 @@ QLayout* air(const Panel& panel) {
     strip->add("F %", itvValue(itv::Humidity), 2);
     strip->add(labelFor(panel.LabZ_20, "LabZ_20", sansFont(15)), value(panel.L_TROSY, "L_TROSY", Large), 2);
     strip->add("P", value(panel.L_BAR, "L_BAR", Large), 3);
-    strip->add(value(panel.LabZ_19, "LabZ_19", Raw), value(panel.L_QNH, "L_QNH", Large), 5);
+    strip->add(value(panel.LabZ_19, "LabZ_19", Raw), valueFor("1088.8 гПа (888.8мм)", panel.L_QNH, "L_QNH", Large), 5);
     return strip;
 }
 
