@@ -54,6 +54,14 @@ void fillWithLongestCaptions(Panel& p) {
     p.L_SDVIG_Vetra.setCaption("WS ALL RWY");
 }
 
+/// Starts with the settings under which start-up hides no page that it may show.
+bool startWithEveryTab(ObserverRig& rig) {
+    rig.set("Special_P", "porogi.ini");
+    rig.set("VidPosilkiSvodki", "3", "TESK_Svyaz");
+    rig.set("NameDaylum", "");
+    return rig.start();
+}
+
 } // namespace
 
 TEST(MainWindow, OffersWhatTheSettingsProvideFor) {
@@ -137,10 +145,7 @@ TEST(MainWindow, EachValueShowsInTheWidgetOfItsName) {
 
 TEST(MainWindow, FitsTheSmallestScreenWithEveryTabShown) {
     ObserverRig rig;
-    rig.set("Special_P", "porogi.ini");
-    rig.set("VidPosilkiSvodki", "3", "TESK_Svyaz");
-    rig.set("NameDaylum", "");
-    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(startWithEveryTab(rig));
     const QSize least = Form1{rig.station()}.minimumSizeHint();
     EXPECT_LE(least.width(), 1280);
     EXPECT_LE(least.height(), 1024 - 64); // a title bar and a task bar
@@ -148,10 +153,7 @@ TEST(MainWindow, FitsTheSmallestScreenWithEveryTabShown) {
 
 TEST(MainWindow, ShowsTheLongestValuesInFullAndClipsNoCaptionOnEitherScreen) {
     ObserverRig rig;
-    rig.set("Special_P", "porogi.ini");
-    rig.set("VidPosilkiSvodki", "3", "TESK_Svyaz");
-    rig.set("NameDaylum", "");
-    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(startWithEveryTab(rig));
     Form1 window{rig.station()};
     window.show();
     std::map<const FittedLabel*, int> fullSize; // while they are empty
