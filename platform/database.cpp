@@ -54,8 +54,11 @@ Database::Database(QString path, const QString& password, IfMissing ifMissing) :
         run({"PRAGMA cipher_compatibility = 3"}); // an archive must outlive an upgrade of the library
     }
     run({"SELECT count(*) FROM sqlite_master"}); // the first read is what finds a wrong password
-    run({"PRAGMA journal_mode = DELETE"});       // also for a file that came in another mode: a backup copies one file
     run({"PRAGMA synchronous = EXTRA"});         // a commit is the removal of the journal: that, too, must be on disk
+}
+
+void Database::useRollbackJournal() {
+    run({"PRAGMA journal_mode = DELETE"});
 }
 
 bool Database::isWritable() const {

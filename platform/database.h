@@ -29,6 +29,10 @@ public:
     const QString& path() const { return m_path; }
     bool isWritable() const;
 
+    /// Commits from now on go through a rollback journal, so that the file alone holds every committed row and an
+    /// outside backup copies one file. A file that came with another journal is changed to this one.
+    void useRollbackJournal();
+
     /// One transaction: on return all the statements are on the disk, after a failure none is.
     void execute(std::span<const Statement> batch);
 

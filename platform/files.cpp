@@ -43,6 +43,19 @@ bool ensureFile(const QString& path) {
     return QFileInfo{path}.isFile() || QFile{path}.open(QIODevice::Append);
 }
 
+bool copyFile(const QString& from, const QString& to) {
+    constexpr qint64 Piece = 1 << 20;
+    QFile source{from};
+    QSaveFile copy{to};
+    if (!QFileInfo{from}.isFile() || !source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray piece = source.read(Piece);
+        if (piece.isEmpty() || copy.write(piece) != piece.size()) return false; // the copy is discarded
+    }
+    return source.error() == QFile::NoError && copy.commit();
+}
+
 bool replaceFile(const QString& path, QByteArrayView bytes, Durability durability) {
     if (durability == Durability::OnDisk) {
         QSaveFile file{path};

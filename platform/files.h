@@ -28,4 +28,8 @@ enum class Durability {
 /// Writes aside and renames, so that a reader finds the old content or the new one and never a part.
 [[nodiscard]] bool replaceFile(const QString& path, QByteArrayView bytes, Durability durability);
 
+/// Copies a file of any size piece by piece, aside, and renames the copy when all of it is on the disk. An existing
+/// `to` is replaced.
+[[nodiscard]] bool copyFile(const QString& from, const QString& to);
+
 } // namespace nuvra

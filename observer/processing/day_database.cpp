@@ -27,9 +27,7 @@ void makeTemplate(const QString& path, const QString& password) {
 }
 
 void copyTemplate(const QString& from, const QString& to) {
-    const auto bytes = readFile(from);
-    if (!bytes) throw DatabaseError{"unable to read the template", from};
-    if (!replaceFile(to, *bytes, Durability::OnDisk)) throw DatabaseError{"unable to create database file", to};
+    if (!copyFile(from, to)) throw DatabaseError{"unable to create database file", to};
 }
 
 /// Statements that bring a table's rows of the three hours up to `now` into `target`. After a clock has been set back
@@ -146,6 +144,7 @@ Database DayDatabase::openForWriting(const QString& path) {
     }
     Database database = openVerified(path);
     if (!database.isWritable()) throw DatabaseError{"attempt to write a readonly database", path};
+    database.useRollbackJournal(); // only now: a file that is refused is left exactly as it was
     return database;
 }
 

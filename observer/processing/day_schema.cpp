@@ -10,6 +10,11 @@ constexpr auto Real = "REAL";
 constexpr auto Text = "TEXT";
 constexpr Table::Column Vremya{"Vremya", "TEXT NOT NULL"};
 
+QString textOf(const SqlValue& value) {
+    const auto* text = std::get_if<QString>(&value);
+    return text ? *text : QString{};
+}
+
 } // namespace
 
 // Speeds in m/s, directions in degrees, heights and distances in metres, pressures in hPa, temperatures in °C.
@@ -101,12 +106,18 @@ void createDayTables(Database& database) {
     database.execute(batch);
 }
 
+// A column of another type would convert what is written into it: a code of digits in an integer column loses its
+// leading zeros. So names, order and declared types must all be ours.
 void verifyDayTables(Database& database) {
+    constexpr int Name = 1, Type = 2; // of a row of table_info
     for (const Table* table : AllTables) {
         QStringList expected;
-        for (const Table::Column& column : table->columns)
-            expected += column.name;
-        const QStringList found = database.query({"SELECT * FROM " + table->name + " LIMIT 0"}).columns;
+        for (const auto& [name, type] : table->columns)
+            expected += QString{name} + ' ' + QString{type}.section(' ', 0, 0); // the type's name, without constraints
+        QStringList found;
+        for (const SqlRow& column : database.query({"PRAGMA table_info(" + table->name + ")"}).rows)
+            found += textOf(column[Name]) + ' ' + textOf(column[Type]);
+        if (found.isEmpty()) throw DatabaseError{"no such table: " + table->name, database.path()};
         if (found.join(',').compare(expected.join(','), Qt::CaseInsensitive) != 0)
             throw DatabaseError{"unexpected columns in table " + table->name, database.path()};
     }

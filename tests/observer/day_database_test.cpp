@@ -6,12 +6,15 @@ namespace {
 constexpr auto Today = "2031_03/14_03";
 constexpr auto CannotGoOn = "\r\nПродолжение программы невозможно";
 
-/// The bytes of a database with the day's tables, after `change` has been run on it.
-QByteArray databaseFile(const QString& password, const QString& change = "SELECT 1") {
+/// The bytes of a database with the day's tables, after `changes` have been run on it.
+QByteArray databaseFile(const QString& password, const QStringList& changes = {}) {
     const Sandbox files;
     Database database{files.path("db"), password, Database::IfMissing::Create};
     createDayTables(database);
-    database.execute(std::vector{Statement{change}});
+    std::vector<Statement> batch;
+    for (const QString& change : changes)
+        batch.push_back({change});
+    database.execute(batch);
     return files.read("db");
 }
 
@@ -58,7 +61,7 @@ TEST(DayDatabase, AMissingTemplateIsMadeWithThePasswordOfTheSettings) {
 
 TEST(DayDatabase, ANewDayIsACopyOfTheTemplate) {
     ObserverRig rig;
-    rig.files.write("TESK2.MDB", databaseFile(ObserverRig::Password, "CREATE TABLE StationsOwn (x)"));
+    rig.files.write("TESK2.MDB", databaseFile(ObserverRig::Password, {"CREATE TABLE StationsOwn (x)"}));
     ASSERT_TRUE(rig.start());
     EXPECT_THAT(rig.rows(Today, "SELECT count(*) FROM StationsOwn"), ElementsAre("0"));
 }
@@ -72,7 +75,9 @@ TEST(DayDatabase, AFileThatCannotBeUsedEndsTheStartAndIsLeftAsItIs) {
         {"damaged", damaged},
         {"cut short", databaseFile(ObserverRig::Password).chopped(2048)},
         {"other password", databaseFile("redgrape")},
-        {"other columns", databaseFile(ObserverRig::Password, "ALTER TABLE Kurs ADD COLUMN x")}};
+        {"other columns", databaseFile(ObserverRig::Password, {"ALTER TABLE Kurs ADD COLUMN x"})},
+        {"other types", databaseFile(ObserverRig::Password, {"DROP TABLE Kurs", "CREATE TABLE Kurs (Vremya TEXT, "
+                                                                                "KursVPP TEXT)"})}};
 
     for (const QString& file : {ObserverRig::databaseOf(Today), QString{"tesk2.mdb"}}) {
         for (const auto& [fault, bytes] : faulty) {
@@ -88,6 +93,33 @@ TEST(DayDatabase, AFileThatCannotBeUsedEndsTheStartAndIsLeftAsItIs) {
             EXPECT_EQ(rig.files.has(ObserverRig::databaseOf(Today)), file != "tesk2.mdb");
         }
     }
+}
+
+TEST(DayDatabase, AForeignFileInAnotherJournalModeIsRefusedUnchanged) {
+    const Sandbox outside;
+    Database{outside.path("letters"), "", Database::IfMissing::Create}.execute(
+        std::vector{Statement{"CREATE TABLE letters (text)"}});
+    QByteArray bytes = outside.read("letters");
+    bytes[18] = bytes[19] = 2; // the header's file format versions: a file kept with a write-ahead log
+
+    ObserverRig rig;
+    rig.set("DBPassword", "");
+    rig.files.write(ObserverRig::databaseOf(Today), bytes);
+    EXPECT_FALSE(rig.start());
+    EXPECT_EQ(rig.files.read(ObserverRig::databaseOf(Today)), bytes);
+}
+
+TEST(DayDatabase, ATemplateOfAnySizeIsCopiedWhole) {
+    ObserverRig rig;
+    const QString room = "'" + QString{"x"}.repeated(1000) + "'";
+    QStringList filling{"CREATE TABLE StationsOwn (x)"};
+    for (int row = 0; row < 20'000; ++row) // well over what one read of a whole file takes
+        filling += "INSERT INTO StationsOwn VALUES (" + room + ")";
+    rig.files.write("tesk2.mdb", databaseFile(ObserverRig::Password, filling));
+
+    ASSERT_TRUE(rig.start());
+    EXPECT_EQ(rig.files.read(ObserverRig::databaseOf(Today)).size(), rig.files.read("tesk2.mdb").size());
+    EXPECT_THAT(rig.rows(Today, "SELECT count(*) FROM StationsOwn"), ElementsAre("20000"));
 }
 
 TEST(DayDatabase, ADayWhoseFileCannotBeMadeEndsTheProgramAtMidnight) {

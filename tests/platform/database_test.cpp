@@ -47,6 +47,7 @@ TEST(Database, CommitsIntoTheOneFileWhicheverJournalItCameWith) {
     files.write("db", writeAheadLog);
 
     Database database{files.path("db"), ""};
+    database.useRollbackJournal();
     database.execute(std::vector{insert({1, 2, 3, 4})});
 
     EXPECT_FALSE(files.has("db-wal"));
