@@ -2,10 +2,12 @@
 #include "observer/core/observer.h"
 #include "observer/core/ui/main_window.h"
 #include "platform/computer.h"
+#include "platform/termination.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     using namespace nuvra;
@@ -15,6 +17,14 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false); // notices come and go before the main window is there
     applyStationLook();
 
+    // A request of the system ends the program as a power cut would, with no exit row, but with its files closed.
+    const Termination termination;
+    std::optional<int> terminated;
+    QObject::connect(&termination, &Termination::requested, [&](int exitCode) {
+        terminated = exitCode;
+        QApplication::exit(exitCode);
+    });
+
     Computer computer;
     Observer observer{computer.platform()};
     Form1 window{observer.station()};
@@ -23,6 +33,7 @@ int main(int argc, char* argv[]) {
     });
 
     if (!observer.Main()) return EXIT_FAILURE;
+    if (terminated) return *terminated; // while start-up still waited for the observer
     window.fillScreen();
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 
 #include <QLockFile>
 
+#include <memory>
+
 namespace nuvra {
 
 /// Keeps a second copy of a program from running in the same folder. The lock ends with its process, however that ends.
@@ -15,7 +17,10 @@ public:
     [[nodiscard]] bool acquire();
 
 private:
-    QLockFile m_file;
+    static std::unique_ptr<QLockFile> lockFile(const QString& path);
+
+    std::unique_ptr<QLockFile> m_file;     // beside the program
+    std::unique_ptr<QLockFile> m_fallback; // in the system's temporary folder, named after the program's path
 };
 
 } // namespace nuvra

@@ -29,7 +29,7 @@ void MainCycle::watchClock() {
 
 void MainCycle::pass(const Tick& tick) {
     if (tick.newDay() && !rollDay()) return;
-    if (tick.newMonth()) rollMonth();
+    if (tick.newMonth()) rollMonth(tick);
     showClock();
     if (tick.every(30s)) m_backupWatch.check();
     m_heartbeat.beat();
@@ -53,11 +53,20 @@ bool MainCycle::rollDay() {
     return true;
 }
 
-void MainCycle::rollMonth() {
-    const QString path = monthFolder(m_station.settings.PathArh, m_station.TekVremya.date()).file("ALLmonth.TCH");
+void MainCycle::rollMonth(const Tick& tick) {
+    const auto monthOf = [](DateTime time) { return QDate{time.date().year(), time.date().month(), 1}; };
+    HourlyTable& current = m_station.ChasTablica;
+    HourlyTable& previous = m_station.ChasTablicaPred;
+
+    // A clock set back into the month just ended finds that month's hours still in memory; the file holds fewer.
+    if (monthOf(tick.now) == std::exchange(m_monthOfPrevious, monthOf(tick.previous))) {
+        std::swap(current, previous);
+        return;
+    }
+    const QString path = monthFolder(m_station.settings.PathArh, tick.now.date()).file("ALLmonth.TCH");
     const auto content = ensureFile(path) ? readFile(path) : std::nullopt;
     if (!content) Outage{m_station}.failed("нет чтения из файла " + path);
-    m_station.ChasTablicaPred = std::exchange(m_station.ChasTablica, HourlyTable{content.value_or(QByteArray{})});
+    previous = std::exchange(current, HourlyTable{content.value_or(QByteArray{})});
 }
 
 void MainCycle::showClock() {
@@ -72,7 +81,8 @@ void MainCycle::runMinuteJobs(const Tick& tick) {
 void MainCycle::runHourlyJob(const Tick& tick) {
     // A month's last hour belongs to that month, whose table this pass has already put aside.
     HourlyTable& table = tick.newMonth() ? m_station.ChasTablicaPred : m_station.ChasTablica;
-    table.at(tick.previous).Osadki = std::exchange(m_station.processing.OsadkiHour, 0);
+    // Added, not set: an hour that the clock passes twice keeps what fell the first time.
+    table.at(tick.previous).Osadki += std::exchange(m_station.processing.OsadkiHour, 0);
 
     if (tick.now.hour() % 3 == 0) runThreeHourlyJob(tick);
 }

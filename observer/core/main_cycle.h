@@ -26,7 +26,7 @@ private:
     void watchClock();
     void pass(const Tick& tick);
     bool rollDay();
-    void rollMonth();
+    void rollMonth(const Tick& tick);
     void showClock();
     void runMinuteJobs(const Tick& tick);
     void runHourlyJob(const Tick& tick);
@@ -37,7 +37,8 @@ private:
     BackupWatch m_backupWatch{m_station};
     Heartbeat m_heartbeat{m_station};
     Timer Timer1;
-    DateTime PredVremya; // the time of the last pass
+    DateTime PredVremya;     // the time of the last pass
+    QDate m_monthOfPrevious; // the first day of the month that ChasTablicaPred holds
 };
 
 } // namespace nuvra::observer

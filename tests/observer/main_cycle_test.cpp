@@ -93,6 +93,21 @@ TEST(MainCycle, AClockMovedByWholeHoursMonthsOrYearsStillRollsOver) {
     }
 }
 
+TEST(MainCycle, AClockSetBackAcrossAMonthsEndKeepsTheHoursOfBoth) {
+    ObserverRig rig{"2031-03-31 23:59:58"};
+    ASSERT_TRUE(rig.start());
+    ProcessingState& processing = rig.station().processing;
+    processing.OsadkiHour = 1.5;
+    rig.runUntil("2031-04-01 00:00:00");
+
+    rig.jumpTo("2031-03-31 23:59:59");
+    processing.OsadkiHour = 0.5; // what fell in the second that came twice
+    rig.runUntil("2031-04-01 00:00:00");
+
+    EXPECT_EQ(rig.station().ChasTablicaPred.at(at("2031-03-31 23:00:00")).Osadki, 2.0f);
+    EXPECT_EQ(rig.station().ChasTablica.at(at("2031-03-31 23:00:00")).Osadki, 0);
+}
+
 TEST(MainCycle, AClockMovedIntoTheSecondOfTheLastPassWaitsForTheNextSecond) {
     ObserverRig rig;
     ASSERT_TRUE(rig.start());

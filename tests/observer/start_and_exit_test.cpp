@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
+
 namespace nuvra::observer {
 namespace {
 
@@ -67,7 +69,7 @@ TEST(StartAndExit, ASecondCopyIsRefusedAndARestartGoesOnWithTheDaysFiles) {
                 ElementsAre("2031-03-14 10:15:00|1", "2031-03-14 10:15:05|1"));
 }
 
-TEST(StartAndExit, TheExecutableRunsAloneInAFolderAndStartsAgainAfterBeingKilled) {
+TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhenAsked) {
     ObserverRig rig;
     ASSERT_TRUE(QFile::copy(NUVRA2_EXECUTABLE, rig.files.path("Nuvra2")));
 
@@ -78,8 +80,15 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderAndStartsAgainAfterBeingKilled
         QSet<QByteArray> beats{""};
         EXPECT_TRUE(QTest::qWaitFor([&] { return (beats += rig.files.read("drive_c/Nuvra.sys")).size() >= 3; }, 60'000))
             << "run " << run << ": " << program.readAllStandardError().toStdString();
-        program.kill();
-        program.waitForFinished();
+        if (run == 1) {
+            program.kill(); // as a power cut
+            program.waitForFinished();
+            continue;
+        }
+        program.terminate(); // as a shutdown: the program closes its files and returns, with no exit row
+        ASSERT_TRUE(program.waitForFinished(10'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
     }
 }
 

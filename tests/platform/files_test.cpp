@@ -89,4 +89,14 @@ TEST(InstanceLock, HoldsAtAnyAgeButADeadOwnersFileDoesNot) {
     EXPECT_TRUE(InstanceLock(files.folder(), "Dead").acquire());
 }
 
+TEST(InstanceLock, AFolderThatTakesNoLockFileStillRefusesASecondCopy) {
+    const Sandbox files;
+    const Folder gone{files.path("gone")}; // no file can be made in it, whoever asks
+
+    InstanceLock first{gone, "Busy"};
+    ASSERT_TRUE(first.acquire());
+    EXPECT_FALSE(InstanceLock(gone, "Busy").acquire());
+    EXPECT_TRUE(InstanceLock(gone, "Other").acquire());
+}
+
 } // namespace nuvra
