@@ -8,11 +8,55 @@
 // "Znach" a value.
 namespace nuvra::observer {
 
-/// The processed values of this moment.
+/// The wind of one runway end by one kit ("veter znach"): means ("sr") over one and two minutes, the gust ("max"), the
+/// sector of directions, and the components across ("p") and along ("prod") the runway. Speeds in m/s, directions in
+/// degrees 1 to 360 and 0 for calm. Every member is NoData until the kit has given a sample, and again after a gap.
+struct WindValues {
+    float Vsr1m = NoData;
+    float Fsr1m = NoData;
+    float Vsr2m = NoData;
+    int Fsr2m = NoData;
+    float Vmax2m = NoData;
+    float Vp2m = NoData;       ///< cross wind of the mean wind; positive from the left
+    float vpmax2m = NoData;    ///< the sample's cross wind of largest magnitude
+    float Vprod2m = NoData;    ///< wind along the runway of the mean wind; negative is a head wind
+    float vprodmax2m = NoData; ///< the sample's wind along the runway of largest magnitude
+    int FMin2m = NoData;       ///< anticlockwise end of the sector
+    int FMax2m = NoData;       ///< clockwise end
+    float Vx2m = NoData;       ///< mean east component
+    float Vy2m = NoData;       ///< mean north component
+    float Vscal2m = NoData;    ///< mean of the speeds
+    float Fed2m = NoData;      ///< direction of the mean unit vector
+};
+
+/// The processed values of this moment ("tek znach"). A default one holds no value: that is ResetTekZnach.
 struct CurrentValues {
+    ByEnd<ByKit<WindValues>> VeterZnach;
+    ByPlace<ByKit<int>> NGOZnach = everyPlace(NoData); ///< cloud base, metres or a code
+    ByEnd<ByKit<int>> NGOMin2m = everyEnd(NoData);     ///< the 2-minute cloud base at the runway ends
+    ByEnd<int> NGO_Ruch;                               ///< layer 1's height entered by hand, by working end
+    ByPlace<ByKit<int>> MDVZnach = everyPlace(NoData); ///< visibility, metres or a code
+    ByPlace<ByKit<int>> RVRZnach = everyPlace(NoData);
     int MDV_Ruch = NoData; ///< visibility entered by hand, metres or a code
     int RVR_Ruch = NoData; ///< the RVR that follows from it
-    float DPC = NoData;    ///< dew point, °C
+    int OgonZnach = 0;     ///< the single light's value entered by hand
+
+    float PAtm = NoData; ///< station pressure, hPa
+    float QFE1 = NoData; ///< pressure at the first end's threshold, hPa
+    float QFE2 = NoData;
+    float QNH = NoData;
+    float Tv = NoData;               ///< air temperature, °C
+    int Vv = NoData;                 ///< relative humidity, %
+    float DPC = NoData;              ///< dew point, °C
+    QString yavl = QString{18, ' '}; ///< present weather
+
+private:
+    static ByPlace<ByKit<int>> everyPlace(int value) {
+        return ByPlace<ByKit<int>>::filledWith(ByKit<int>::filledWith(value));
+    }
+    static ByEnd<ByKit<int>> everyEnd(int value) {
+        return ByEnd<ByKit<int>>::filledWith(ByKit<int>::filledWith(value));
+    }
 };
 
 /// What processing remembers from one reading to the next.
@@ -21,6 +65,9 @@ struct ProcessingState {
     ByPlace<ByKit<float>> MDVLast = ByPlace<ByKit<float>>::filledWith(ByKit<float>::filledWith(NoData));
     /// The same of the manual entry.
     ByPlace<float> MDVLastRuch = ByPlace<float>::filledWith(NoData);
+
+    /// Wind samples in two minutes, by the kit's own poll period; half of it are the samples of one minute.
+    ByEnd<ByKit<int>> VeterRingLen = ByEnd<ByKit<int>>::filledWith(ByKit<int>::filledWith(40));
 
     DateTime VremyaVyboraNGO;           ///< when a cloud-base kit was last chosen
     float OsadkiHour = 0;               ///< precipitation of this hour so far, mm

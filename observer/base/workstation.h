@@ -7,6 +7,7 @@
 #include "observer/base/link_state.h"
 #include "observer/base/panel.h"
 #include "observer/base/report_state.h"
+#include "observer/base/sensors.h"
 #include "observer/base/settings.h"
 #include "observer/base/status_line.h"
 #include "observer/base/values.h"
@@ -39,6 +40,8 @@ struct Workstation {
 
     DateTime TekVremya;       ///< the time of the cycle's present pass; rows and file names take it
     End RabKurs = End::First; ///< the working runway end
+
+    SensorTables sensors;
 
     CurrentValues TekZnach;
     ProcessingState processing;

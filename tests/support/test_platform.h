@@ -60,13 +60,14 @@ QByteArray wavFile(Duration length);
 struct TestPlatform {
     explicit TestPlatform(const QString& start = "2031-03-14 10:15:00") : clock{at(start)} {}
 
-    Platform platform() { return {clock, paths, ports, speaker}; }
+    Platform platform() { return {clock, paths, *portsInUse, speaker}; }
 
     Sandbox files;
     ManualClock clock;
     Paths paths{files.folder(), files.folder()};
     MemoryPorts ports;
     RecordingSpeaker speaker;
+    SerialPorts* portsInUse = &ports; ///< the program's serial ports: these, or a simulated world
 };
 
 } // namespace nuvra
