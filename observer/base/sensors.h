@@ -82,6 +82,16 @@ struct SensorTables {
     ByPlace<Selection> ActiveMDV;
     ByPlace<Selection> ActiveNGO;
     ByEnd<Selection> ActiveWIND;
+
+    /// Whether the kit in use has its link.
+    bool ProvSvyazVeter(End end) const { return isLinked(DatchikWIND[end], ActiveWIND[end]); }
+    bool ProvSvyazNGO(Place place) const { return isLinked(DatchikNGO[place], ActiveNGO[place]); }
+    bool ProvSvyazMDV(Place place) const { return isLinked(DatchikMDV[place], ActiveMDV[place]); }
+
+private:
+    static bool isLinked(const ByKit<IzmeritSlot>& kits, Selection selection) {
+        return selection && kits[*selection].Svyaz;
+    }
 };
 
 } // namespace nuvra::observer

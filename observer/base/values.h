@@ -86,6 +86,10 @@ struct ManualEntries {
     };
     Wind VeterRuch;
 
+    bool RuchVeterMode = false; ///< the wind is entered by hand
+    bool RuchNGOMode = false;   ///< layer 1's height may be entered by hand
+    bool RuchMDVMode = false;   ///< the visibility is entered by hand
+
     QString KodObl = "SKC   "; ///< the code of cloud layer 1; all three have six characters
     QString Obl2 = "      ";
     QString Obl3 = "      ";
