@@ -2,6 +2,7 @@
 
 #include "common/no_value.h"
 #include "common/runway.h"
+#include "observer/base/wind_state.h"
 #include "platform/date_time.h"
 
 // The measured and entered values, each with what it holds at start. In the names "Ruch" means entered by hand and
@@ -68,6 +69,13 @@ struct ProcessingState {
 
     /// Wind samples in two minutes, by the kit's own poll period; half of it are the samples of one minute.
     ByEnd<ByKit<int>> VeterRingLen = ByEnd<ByKit<int>>::filledWith(ByKit<int>::filledWith(40));
+    ByEnd<ByKit<WindRings>> VeterRing;
+    ByEnd<WindStatistics> VeterStat; ///< of the kit in use
+
+    ByEnd<ByKit<StatList>> NGOList2Min;      ///< the cloud base of each kit at the runway ends, over 2 minutes
+    ByPlace<StatList> NGOList10Min;          ///< the cloud base of each place, over 10 minutes
+    ByPlace<StatList> NGOStateList;          ///< the state of each place's cloud base, over 10 minutes
+    ByPlace<ByKit<StatList>> PelengList1Min; ///< a ПЕЛЕНГ's visibility, over 1 minute
 
     DateTime VremyaVyboraNGO;           ///< when a cloud-base kit was last chosen
     float OsadkiHour = 0;               ///< precipitation of this hour so far, mm
@@ -85,6 +93,10 @@ struct ManualEntries {
         QString head = "-1000";
     };
     Wind VeterRuch;
+    // The captions last shown of what was entered by hand, five characters each; they follow the working end.
+    QString NGORuchText = QString{5, ' '};
+    QString MDVRuchText = QString{5, ' '};
+    QString RVRRuchText = QString{5, ' '};
 
     bool RuchVeterMode = false; ///< the wind is entered by hand
     bool RuchNGOMode = false;   ///< layer 1's height may be entered by hand

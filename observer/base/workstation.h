@@ -40,6 +40,7 @@ struct Workstation {
 
     DateTime TekVremya;       ///< the time of the cycle's present pass; rows and file names take it
     End RabKurs = End::First; ///< the working runway end
+    QString RabStart;         ///< its two-digit designator, "36" for north
 
     SensorTables sensors;
 

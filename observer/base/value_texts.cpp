@@ -1,0 +1,42 @@
+#include "observer/base/value_texts.h"
+
+#include "common/no_value.h"
+#include "common/number_text.h"
+
+#include <cstdlib>
+
+namespace nuvra::observer {
+
+QString GetNGOText(int cloudBase, float least) {
+    switch (cloudBase) {
+    case NGOAbove1000: return ">1000";
+    case NGOBelowMin: return "<" + plain(least);
+    case NGOAbove2000: return ">2000";
+    case NGOAbove7500: return ">7500";
+    case NoData: return {};
+    default: return plain(cloudBase);
+    }
+}
+
+QString visibilityText(int visibility, float leastByHand, float greatest) {
+    switch (visibility) {
+    case NoData: return {};
+    case MDVZero: return "0";
+    case MDVBelowRuchMin: return "M" + plain(leastByHand);
+    case MDVBelowLimit: return "////M";
+    case MDVAboveMax: return ">" + plain(greatest);
+    default: return plain(visibility);
+    }
+}
+
+QString rvrText(int rvr) {
+    switch (rvr) {
+    case NoData: return {};
+    case RVRBelow200: return "BLW 200";
+    case RVRBelow50: return "BLW 50";
+    case RVRBelowLimit: return "////M";
+    default: return rvr <= RVRMoreThan ? ">" + plain(std::abs(rvr)) : plain(rvr);
+    }
+}
+
+} // namespace nuvra::observer

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "observer/base/workstation.h"
+
+// The working runway end ("rabochij kurs"): the one whose values the reports and the frame use.
+namespace nuvra::observer {
+
+/// Shows the working end on the main window: its designator RabStart, the colours of both wind frames and roses, and
+/// the designator in the runway state and the wind shear.
+void SetRabKurs(Workstation& station);
+
+/// The observer chooses OptionKurs `index`, 0 for the first end and 1 for the second: the values entered by hand move
+/// to the new working end, the window shows it, and the journal records it.
+void OptionKursClick(Workstation& station, int index);
+
+/// Makes the observer's choice in OptionKurs switch the working end. Connect it after the start-up has chosen the
+/// first end.
+void connectWorkingEndChoice(Workstation& station);
+
+} // namespace nuvra::observer
