@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reply_frame.h"
 #include "platform/platform.h"
 #include "platform/serika.h"
 
@@ -22,7 +23,14 @@ struct LinkState {
     Serika PortTlgrf;    ///< to the telegraph PC
 
     bool SvyazSinoptOK = true; ///< the forecaster's workstation answers
-    bool TelegrZhdet = false;  ///< a telegram waits to be handed over
+    /// Seconds since the forecaster's last valid reply; it stands at Lost, and no longer counts, once the link is lost.
+    int SchetSvyazSinopt = 0;
+    static constexpr int SilenceLimit = 60; ///< seconds of silence that the forecaster's link survives
+    static constexpr int Lost = 101;
+    QString PriemBuf;                ///< the last reply cut out of what arrived, from "[" through its check character
+    reply_frame::Cutter replyCutter; ///< keeps a reply that has not wholly arrived for the next exchange
+    QString KadrBuf;                 ///< the data frame being built; after sending, the whole frame as it went
+    bool TelegrZhdet = false;        ///< a telegram waits to be handed over
 
     // The counters ("schet") behind the placeholders of the telegram templates.
     SequenceLetter SchetRRR;

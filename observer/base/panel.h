@@ -77,6 +77,7 @@ struct Panel {
     Button cmSendMETREP;
     TextBox TextTrend;       // the TREND for METAR
     TextBox TextTrendMetrep; // the TREND for MET REPORT
+    Label LabelTREND;        // when the forecaster's last TREND arrived
     TextBox MessaSvodka;     // the supplement to MET REPORT
     TextBox Messa;           // the observer's additional information
     Button cbMRLTel{"МРЛ"};  // weather-radar messages

@@ -11,8 +11,15 @@ class MemoryPort final : public SerialPort {
 public:
     explicit MemoryPort(MemoryPorts::Wire* wire) : m_wire{wire} {}
 
-    bool open() override { return m_wire && !std::exchange(m_wire->inUse, true); }
-    void close() override { m_wire->inUse = false; }
+    bool open() override {
+        if (!m_wire || std::exchange(m_wire->inUse, true)) return false;
+        m_wire->port = this;
+        return true;
+    }
+    void close() override {
+        m_wire->inUse = false;
+        m_wire->port = nullptr;
+    }
     bool configure(const LineSettings& settings) override {
         m_wire->settings = settings;
         return !m_wire->refusesSettings;

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "tests/support/testing.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <map>
@@ -38,6 +39,7 @@ public:
         bool inUse = false;
         std::optional<LineSettings> settings;
         QByteArray sent;
+        QPointer<SerialPort> port; ///< while open; bytes reach the program through its received()
     };
 
     std::unique_ptr<SerialPort> port(int number) override;
