@@ -31,6 +31,8 @@ void MainCycle::pass(const Tick& tick) {
     if (tick.newDay() && !rollDay()) return;
     if (tick.newMonth()) rollMonth(tick);
     showClock();
+    m_displayLine.watchForecaster();
+    refreshShowAndSend(tick);
     if (tick.every(30s)) m_backupWatch.check();
     m_heartbeat.beat();
     if (tick.newMinute()) runMinuteJobs(tick);
@@ -67,6 +69,12 @@ void MainCycle::rollMonth(const Tick& tick) {
     const auto content = ensureFile(path) ? readFile(path) : std::nullopt;
     if (!content) Outage{m_station}.failed("нет чтения из файла " + path);
     previous = std::exchange(current, HourlyTable{content.value_or(QByteArray{})});
+}
+
+void MainCycle::refreshShowAndSend(const Tick& tick) {
+    if (!tick.every(15s)) return;
+    m_display.OtobrInfo();
+    if (m_station.links.PortPDSinopt.isOpen()) m_displayLine.ObmenPDSinopt();
 }
 
 void MainCycle::showClock() {

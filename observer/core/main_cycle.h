@@ -3,6 +3,8 @@
 #include "observer/core/backup_watch.h"
 #include "observer/core/heartbeat.h"
 #include "observer/core/tick.h"
+#include "observer/core/value_display.h"
+#include "observer/links/display_line.h"
 #include "observer/processing/day_database.h"
 
 namespace nuvra::observer {
@@ -28,6 +30,7 @@ private:
     bool rollDay();
     void rollMonth(const Tick& tick);
     void showClock();
+    void refreshShowAndSend(const Tick& tick);
     void runMinuteJobs(const Tick& tick);
     void runHourlyJob(const Tick& tick);
     void runThreeHourlyJob(const Tick& tick);
@@ -36,6 +39,8 @@ private:
     DayDatabase& m_database;
     BackupWatch m_backupWatch{m_station};
     Heartbeat m_heartbeat{m_station};
+    ValueDisplay m_display{m_station};
+    DisplayLine m_displayLine{m_station};
     Timer Timer1;
     DateTime PredVremya;     // the time of the last pass
     QDate m_monthOfPrevious; // the first day of the month that ChasTablicaPred holds

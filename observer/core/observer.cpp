@@ -4,6 +4,7 @@
 #include "observer/core/settings_notices.h"
 #include "observer/core/settings_reader.h"
 #include "observer/core/timetable.h"
+#include "observer/core/working_end.h"
 #include "platform/operating_system.h"
 
 namespace nuvra::observer {
@@ -35,6 +36,8 @@ bool Observer::Main() {
     beginDay();
     m_station.journal.ZapisGurnal("Начали работу с системой");
     setUpPanel(m_station.panel, m_station.settings, m_station.TekVremya.date());
+    SetRabKurs(m_station);
+    connectWorkingEndChoice(m_station);
 
     if (!m_database.OpenDayDB()) return false;
     m_database.recordStart();

@@ -35,6 +35,7 @@ TEST(MainCycle, CrossesMidnightAndAMonthsEnd) {
     rig.runUntil("2031-04-01 00:00:01");
 
     EXPECT_THAT(rig.journal(Old), ElementsAre("23:58:00 Начали работу с системой",
+                                              "23:59:01 *** Потеряна связь с АРМ синоптика ***",
                                               "00:00:00 Сутки окончились. Система продолжает работу"));
     EXPECT_THAT(rig.journal(New), ElementsAre("00:00:00 Начат новый суточный журнал. Система продолжает работу"));
     expectRowTimes(rig, Old, {"2031-03-31 20:59:45", "2031-03-31 21:00:00", "2031-03-31 23:57:45"});
@@ -150,15 +151,15 @@ TEST(MainCycle, AnUnavailableFileIsReportedOnceForEachOutage) {
         const auto reports = [&] { return rig.journal("2031_04/01_04").filter("Неисправность"); };
 
         rig.files.obstruct(file);
-        rig.clock.advance(70s);
+        rig.clock.advance(50s); // before the silent forecaster's link is given up
         EXPECT_THAT(reports(), ElementsAre(Holds(file)));
         EXPECT_THAT(rig.panel().LabelMSG.caption(), Holds(file));
         EXPECT_EQ(rig.panel().LabelMSG.backColor(), color::Red);
-        EXPECT_EQ(rig.panel().DaTime.caption(), "01.04.2031 00:01:09");
+        EXPECT_EQ(rig.panel().DaTime.caption(), "01.04.2031 00:00:49");
 
         rig.files.remove(file);
         rig.clock.advance(30s);
-        EXPECT_EQ(rig.files.read("drive_c/Nuvra.sys"), "\"01.04.2031 00:01:39\"\r\n");
+        EXPECT_EQ(rig.files.read("drive_c/Nuvra.sys"), "\"01.04.2031 00:01:19\"\r\n");
         rig.files.obstruct(file);
         rig.clock.advance(30s);
         EXPECT_THAT(reports(), SizeIs(file.endsWith("TCH") ? 1 : 2)); // the month file is read only once
@@ -185,7 +186,7 @@ TEST(MainCycle, JournalsABackupWhileItsMarkerChanges) {
         if (marker[0] == '(') rig.files.remove("drive_c/RESERV.SYS");
         rig.clock.advance(30s);
     }
-    EXPECT_THAT(rig.journal("2031_03/14_03").mid(1), ElementsAre("10:16:30 Начато резервное копирование баз",
+    EXPECT_THAT(rig.journal("2031_03/14_03").filter("резервное"), ElementsAre("10:16:30 Начато резервное копирование баз",
                                                                  "10:18:30 Прекращено резервное копирование баз"));
 }
 
