@@ -278,6 +278,42 @@ TEST_F(KadrelOnWires, RunsThatHoldAResourceTakeTurnsAcrossPorts) {
     EXPECT_EQ(state(second), DeviceExchange::Finished);
 }
 
+TEST_F(KadrelOnWires, ALongPauseGivesTheResourceUpOnlyWhenItsFrameSaysSo) {
+    for (const bool releases : {false, true}) {
+        Kadrel exchange{ports, clock};
+        wire(3) = {};
+        wire(4) = {};
+        const auto kit = [&](int com, const QByteArray& send, int pause2) {
+            const int handle = exchange.kdCreateComplex(QString{"COM%1"}.arg(com), 1200, 0, 8, 0, 0, 0);
+            EXPECT_EQ(exchange.kdAddMutex(handle, "ФИ-1"), 1);
+            EXPECT_EQ(
+                exchange.kdStartNewKadr(handle, 0, send, 1, '#', 1, '\r', 1, 2, 500, 120, pause2, pause2 > 200, 0, 0),
+                1);
+            EXPECT_EQ(exchange.kdSetMutexBehaviour(handle, 0, 1, 0), 1);
+            return handle;
+        };
+        const int first = kit(3, "A", 1000);
+        if (releases) {
+            ASSERT_EQ(exchange.kdSetFlagBehaviour(first, 0, 0, 0, 1), 1);
+        }
+        ASSERT_EQ(exchange.kdStartNewKadr(first, 0, "C", 1, '#', 1, '\r', 1, 2, 500, 120, 0, 0, 0, 0), 1);
+        const int second = kit(4, "B", 0);
+        ASSERT_EQ(exchange.kdAddRequest(first, 0, 0), 1);
+        ASSERT_EQ(exchange.kdAddRequest(second, 0, 0), 1);
+
+        wire(3).answer("#aa\r");
+        EXPECT_EQ(wire(4).sent, releases ? "B" : "") << releases;
+        wire(4).answer("#bb\r");
+        clock.advance(1000ms);
+        EXPECT_EQ(wire(3).sent, "AC") << releases;
+        wire(3).answer("#cc\r");
+        EXPECT_EQ(exchange.kdGetPerformedCommand(first).state, DeviceExchange::Finished) << releases;
+        EXPECT_EQ(wire(4).sent, "B") << releases;
+        wire(4).answer("#bb\r");
+        EXPECT_EQ(exchange.kdGetPerformedCommand(second).state, DeviceExchange::Finished) << releases;
+    }
+}
+
 TEST_F(KadrelOnWires, PrioritisedRunsGoFirst) {
     const int busy = measuring({{.send = "A"}});
     const int other = measuring({{.send = "O"}});
