@@ -332,10 +332,12 @@ void Kadrel::schedule() {
         for (Device* device : ready) {
             if (!mayGo(*device)) continue;
             take(*device);
-            if (device->current)
+            if (!device->current)
+                begin(*device);
+            else if (prepare(*device)) // another device may have set the port otherwise meanwhile
                 runFrame(*device);
             else
-                begin(*device);
+                finish(*device, Failed);
         }
     } while (m_rescheduled);
     m_scheduling = false;

@@ -227,17 +227,19 @@ TEST_F(KadrelOnWires, DevicesOfOnePortTakeTurnsEachWithItsSettings) {
 
 TEST_F(KadrelOnWires, ALongPauseLetsTheOtherDevicesOfThePortGo) {
     const int first = measuring({{.send = "A", .pause2 = 1000, .longPause = true}, {.send = "C"}});
-    const int second = measuring({{.send = "B"}});
+    const int second = measuring({{.send = "B"}}, 3, 9600);
     ASSERT_EQ(kadrel.kdAddRequest(first, 0, 0), 1);
     ASSERT_EQ(kadrel.kdAddRequest(second, 0, 0), 1);
     wire().answer("#aa\r");
     EXPECT_EQ(wire().sent, "AB");
+    EXPECT_EQ(wire().settings->baud, 9600);
     wire().answer("#bb\r");
     EXPECT_EQ(state(second), DeviceExchange::Finished);
     pass(999ms);
     EXPECT_EQ(wire().sent, "AB");
     pass(1ms);
     EXPECT_EQ(wire().sent, "ABC");
+    EXPECT_EQ(wire().settings->baud, 1200);
     wire().answer("#cc\r");
     EXPECT_EQ(state(first), DeviceExchange::Finished);
 }
