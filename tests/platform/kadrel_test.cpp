@@ -1,8 +1,15 @@
 #include "platform/kadrel.h"
 #include "platform/serika.h"
+#include "platform/system_clock.h"
+#include "platform/system_serial_ports.h"
 #include "tests/support/test_platform.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace nuvra {
 namespace {
@@ -516,6 +523,37 @@ TEST_F(KadrelOnWires, AClosedOrVanishedPortIsOpenedAgain) {
     ASSERT_EQ(kadrel.kdAddRequest(handle, 0, 0), 1);
     wire().answer("#ok\r");
     EXPECT_EQ(state(handle), DeviceExchange::Finished);
+}
+
+TEST(KadrelOnAPseudoTerminal, ARunGoesBetweenCallsOnTheEventLoop) {
+    const int far = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_TRUE(far >= 0 && grantpt(far) == 0 && unlockpt(far) == 0);
+    const Sandbox files;
+    files.write("platform.ini", "[Ports]\nCOM5=line\n");
+    ASSERT_TRUE(QFile::link(ptsname(far), files.path("line")));
+    const Paths paths{files.folder(), files.folder()};
+    SystemSerialPorts ports{paths};
+    SystemClock clock{SystemClock::Reach::ThisProgram};
+    Kadrel kadrel{ports, clock};
+
+    const int handle = kadrel.kdCreateComplex("COM5", 9600, 0, 8, 0, 0, 0);
+    ASSERT_NE(handle, 0);
+    ASSERT_EQ(kadrel.kdStartNewKadr(handle, 0, "Q?", 2, '#', 1, '\r', 1, 3, 5000, 120, 0, 0, 0, 0), 1);
+    ASSERT_EQ(kadrel.kdAddRequest(handle, 0, 0), 1);
+
+    QByteArray heard;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        std::array<char, 64> chunk{};
+        heard.append(chunk.data(), std::max<ssize_t>(read(far, chunk.data(), chunk.size()), 0));
+        return heard.size() >= 2;
+    }));
+    EXPECT_EQ(heard, "Q?");
+    const QByteArray answer = "xx#\r\r\r\r";
+    ASSERT_EQ(write(far, answer.data(), answer.size()), answer.size());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return kadrel.kdGetPerformedCommand(handle).state == DeviceExchange::Finished; }));
+    EXPECT_EQ(kadrel.kdGetResultKadr(handle, 0, 100), "#\r\r\r\r");
+    close(far);
 }
 
 } // namespace
