@@ -74,6 +74,8 @@ public:
 
 class Kadrel::Device {
 public:
+    /// Idle: no run on the line. Answer: a frame awaits its answer. Pause: after a frame, more to come.
+    /// AwaitingLine: the long pause is over and the port or resource is someone else's. Rest: after the last frame.
     enum class Phase { Idle, Answer, Pause, AwaitingLine, Rest };
 
     Device(Kadrel& engine, Line& port, const LineSettings& lineSettings)
