@@ -15,6 +15,8 @@ struct LineSettings {
     Parity parity = Parity::None;
     int dataBits = 8;
     StopBits stopBits = StopBits::One;
+    bool rts = false; ///< the RTS line's level, where the port lets it be set
+    bool dtr = false; ///< the DTR line's level, likewise
 
     bool operator==(const LineSettings&) const = default;
 };

@@ -41,12 +41,13 @@ public:
     bool configure(const LineSettings& settings) override {
         if (settings.dataBits < QSerialPort::Data5 || settings.dataBits > QSerialPort::Data8) return false;
         if (!m_port->setBaudRate(settings.baud)) return false;
-        if (os::isPseudoTerminal(m_device)) return true;
+        if (os::isPseudoTerminal(m_device)) return true; // it has no parity, RTS or DTR to set
         // Linux has no one and a half stop bits. Two serve as well: they only lengthen the pause after a character.
         return m_port->setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
                m_port->setParity(toQt(settings.parity)) &&
                m_port->setStopBits(settings.stopBits == StopBits::One ? QSerialPort::OneStop : QSerialPort::TwoStop) &&
-               m_port->setFlowControl(QSerialPort::NoFlowControl); // frames hold any byte, XON and XOFF too
+               m_port->setFlowControl(QSerialPort::NoFlowControl) && // frames hold any byte, XON and XOFF too
+               m_port->setRequestToSend(settings.rts) && m_port->setDataTerminalReady(settings.dtr);
     }
 
     void write(const QByteArray& bytes) override { m_port->write(bytes); }

@@ -71,7 +71,7 @@ protected:
         return rig.ports.wires[Line].sent;
     }
 
-    void deliver(const QByteArray& bytes) { emit rig.ports.wires[Line].port->received(bytes); }
+    void deliver(const QByteArray& bytes) { rig.ports.wires[Line].answer(bytes); }
 
     ObserverRig rig;
     std::optional<DisplayLine> line;

@@ -10,15 +10,19 @@ namespace {
 class MemoryPort final : public SerialPort {
 public:
     explicit MemoryPort(MemoryPorts::Wire* wire) : m_wire{wire} {}
+    ~MemoryPort() override {
+        if (m_wire && m_wire->openPort == this) close();
+    }
+    Q_DISABLE_COPY_MOVE(MemoryPort)
 
     bool open() override {
-        if (!m_wire || std::exchange(m_wire->inUse, true)) return false;
-        m_wire->port = this;
+        if (!m_wire || m_wire->absent || std::exchange(m_wire->inUse, true)) return false;
+        m_wire->openPort = this;
         return true;
     }
     void close() override {
         m_wire->inUse = false;
-        m_wire->port = nullptr;
+        if (m_wire->openPort == this) m_wire->openPort = nullptr;
     }
     bool configure(const LineSettings& settings) override {
         m_wire->settings = settings;
@@ -65,6 +69,15 @@ void Sandbox::copySample(const QString& program) const {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         write(sample.relativeFilePath(file.fileName()), file.readAll());
     }
+}
+
+void MemoryPorts::Wire::answer(const QByteArray& bytes) const {
+    if (openPort) emit openPort->received(bytes);
+}
+
+void MemoryPorts::Wire::vanish() {
+    absent = true;
+    if (openPort) emit openPort->vanished();
 }
 
 std::unique_ptr<SerialPort> MemoryPorts::port(int number) {

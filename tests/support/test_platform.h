@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 #include "tests/support/testing.h"
 
-#include <QPointer>
 #include <QTemporaryDir>
 
 #include <map>
@@ -37,9 +36,15 @@ public:
     struct Wire {
         bool refusesSettings = false;
         bool inUse = false;
+        bool absent = false; ///< the port cannot be opened, as when its adapter is pulled
         std::optional<LineSettings> settings;
         QByteArray sent;
-        QPointer<SerialPort> port; ///< while open; bytes reach the program through its received()
+        SerialPort* openPort = nullptr; ///< the program's end while it has the port open
+
+        /// The far end speaks: the bytes reach the program now.
+        void answer(const QByteArray& bytes) const;
+        /// The adapter is pulled: the program's end notices, and the port stays away while `absent` holds.
+        void vanish();
     };
 
     std::unique_ptr<SerialPort> port(int number) override;
