@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <span>
 
 namespace nuvra::observer {
 namespace {
@@ -20,7 +21,7 @@ struct KitType {
     IzmTip tip;
     Registration registration;
     bool selects = true;         ///< a working kit of this type puts its place in use
-    bool calibration = false;    ///< the section gives its coefficients
+    int calibrationSets = 0;     ///< how many sets of coefficients the section gives
     bool reedSwitchMask = false; ///< the section gives "GerKon"
 };
 
@@ -33,6 +34,8 @@ struct SensorGroup {
     int leastPeriod;
     int greatestPeriod;
     bool refusesNegativeCount;
+    /// Where each kit has a period key of its own, read before the kits; otherwise one key serves both.
+    std::function<void(const SettingsFile& file, const QString& section, ByKit<IzmeritSlot>& kits)> readPeriods;
     std::vector<KitType> types;
     /// Kit 1's default name and kit 2's, when it has one of its own.
     std::function<QString(int place)> mainName;
@@ -118,6 +121,7 @@ public:
                 m_group.hide(place);
                 continue;
             }
+            if (m_group.readPeriods) m_group.readPeriods(m_file, section, kits);
             for (int k = 1; k <= count; ++k)
                 readKit(place, section, Kit{k}, kits);
         }
@@ -133,8 +137,10 @@ private:
         slot.K_T2 = {};
         slot.GerKon = 0;
 
-        const int period = m_file.integer(section, "Period_Oprosa").value_or(-1);
-        if (period >= m_group.leastPeriod && period <= m_group.greatestPeriod) slot.Period_Oprosa = period;
+        if (!m_group.readPeriods) {
+            const int period = m_file.integer(section, "Period_Oprosa").value_or(-1);
+            if (period >= m_group.leastPeriod && period <= m_group.greatestPeriod) slot.Period_Oprosa = period;
+        }
 
         const QString name = m_file.text(section, "Name_Param").value_or("").trimmed();
         if (!name.isEmpty()) {
@@ -183,14 +189,15 @@ private:
         slot.Svyaz = true;
         m_anyConfigured = true;
         m_group.selector(place) = Kit::Main;
-        if (type->calibration) readCalibration(section, kit, slot);
+        readCalibration(section, kit, type->calibrationSets, slot);
         if (type->reedSwitchMask) readReedSwitchMask(section, kit, slot);
     }
 
-    void readCalibration(const QString& section, Kit kit, IzmeritSlot& slot) {
+    void readCalibration(const QString& section, Kit kit, int sets, IzmeritSlot& slot) {
         const std::pair<const char*, float Calibration::*> terms[] = {
             {"A", &Calibration::A}, {"B", &Calibration::B}, {"C", &Calibration::C}};
-        for (const auto& [set, calibration] : {std::pair{'1', &slot.K_T1}, std::pair{'2', &slot.K_T2}}) {
+        const std::pair<char, Calibration*> all[] = {{'1', &slot.K_T1}, {'2', &slot.K_T2}};
+        for (const auto& [set, calibration] : std::span{all}.first(sets)) {
             for (const auto& [term, field] : terms) {
                 const QString key = QString{"K_T_"} + term + set + suffixOf(kit);
                 const QString value = m_file.text(section, key).value_or("");
@@ -236,7 +243,7 @@ SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, K
         .leastPeriod = 1,
         .greatestPeriod = 60,
         .refusesNegativeCount = false,
-        .types = {{"ФИ-1", IzmTip::FI1, Registration::DescriptionFile, true, true},
+        .types = {{"ФИ-1", IzmTip::FI1, Registration::DescriptionFile, true, 2},
                   {"ВВ-1", IzmTip::VV1, Registration::DescriptionFile},
                   {"ПЕЛЕНГ", IzmTip::Peleng, Registration::OwnLines},
                   {"Imit", IzmTip::Imit, Registration::Simulated, false}},
@@ -295,7 +302,7 @@ void ReadDatchikWIND(Workstation& station, DeviceExchange& exchange, KOMPortList
         .greatestPeriod = 19,
         .refusesNegativeCount = true,
         .types = {{"МАРК-60", IzmTip::Mark60, Registration::DescriptionFile},
-                  {"М63", IzmTip::M63, Registration::DescriptionFile, true, true, true},
+                  {"М63", IzmTip::M63, Registration::DescriptionFile, true, 2, true},
                   {"Imit", IzmTip::Imit, Registration::Simulated}},
         .mainName = [](int end) { return "Основной Ветер. Измерит.N  " + QString::number(end); },
         .reserveName = [](int end) { return "Резервный Ветер. Измерит.N  " + QString::number(end); },
