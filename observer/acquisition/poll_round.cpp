@@ -1,0 +1,243 @@
+#include "observer/acquisition/poll_round.h"
+
+#include "common/colors.h"
+#include "observer/base/label_marks.h"
+
+namespace nuvra::observer {
+
+/// What sets the polls of one group of kits apart.
+struct PollRound::Group {
+    using Decoder = std::function<Outcome(int place, Kit kit, Sample& sample)>;
+
+    std::vector<int> places;
+    IzmTip sharedType; ///< two kits of this type at a place are one instrument with a switch
+    bool needsDevice;  ///< kits without a device are not polled
+    std::function<ByKit<IzmeritSlot>&(int place)> kits;
+    std::function<Selection(int place)> selector;
+    std::map<IzmTip, Decoder> decoders;
+    std::function<void(int place, Kit kit)> restored;
+    std::function<void(int place, Kit kit)> lost;
+    std::function<void(int place, Kit kit, const Sample& sample)> handOn;
+
+    /// Whether the kit was polled in the last pass; a kit that comes back has its stale outcome dropped.
+    std::map<std::pair<int, Kit>, bool> polled;
+};
+
+namespace {
+
+Place placeAt(int place) {
+    return Place{place};
+}
+
+End endAt(int end) {
+    return End{end};
+}
+
+} // namespace
+
+PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
+    : m_station{station}, m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh} {
+    SensorTables& tables = station.sensors;
+    m_wind.reset(new Group{
+        .places = {1, 2},
+        .sharedType = IzmTip::M63,
+        .needsDevice = false,
+        .kits = [&tables](int end) -> ByKit<IzmeritSlot>& { return tables.DatchikWIND[endAt(end)]; },
+        .selector = [&tables](int end) { return tables.ActiveWIND[endAt(end)]; },
+        .decoders = {{IzmTip::Mark60,
+                      [this](int end, Kit kit, Sample& sample) { return decodeMark60(endAt(end), kit, sample); }}},
+        .restored =
+            [this, &tables](int end, Kit kit) {
+                if (tables.ActiveWIND[endAt(end)] == kit) SetSvyazVeter(endAt(end), kit);
+            },
+        .lost = [this](int end, Kit kit) { ResetSvyazVeter(endAt(end), kit); },
+        .handOn = [this](int end, Kit kit,
+                         const Sample& sample) { emit windSample(endAt(end), kit, sample.first, sample.second); },
+        .polled = {},
+    });
+    m_clouds.reset(new Group{
+        .places = {0, 1, 2},
+        .sharedType = IzmTip::DVO,
+        .needsDevice = true,
+        .kits = [&tables](int place) -> ByKit<IzmeritSlot>& { return tables.DatchikNGO[placeAt(place)]; },
+        .selector = [&tables](int place) { return tables.ActiveNGO[placeAt(place)]; },
+        .decoders = {},
+        .restored = [this](int place, Kit kit) { SetSvyazNGO(placeAt(place), kit); },
+        .lost = [this](int place, Kit kit) { ResetSvyazNGO(placeAt(place), kit); },
+        .handOn = [](int, Kit, const Sample&) {},
+        .polled = {},
+    });
+    m_visibility.reset(new Group{
+        .places = {0, 1, 2},
+        .sharedType = IzmTip::FI1,
+        .needsDevice = true,
+        .kits = [&tables](int place) -> ByKit<IzmeritSlot>& { return tables.DatchikMDV[placeAt(place)]; },
+        .selector = [&tables](int place) { return tables.ActiveMDV[placeAt(place)]; },
+        .decoders = {},
+        .restored = [this](int place, Kit kit) { SetSvyazMDV(placeAt(place), kit); },
+        .lost = [this](int place, Kit kit) { ResetSvyazMDV(placeAt(place), kit); },
+        .handOn = [](int, Kit, const Sample&) {},
+        .polled = {},
+    });
+}
+
+PollRound::~PollRound() = default;
+
+void PollRound::POS_All_Datch() {
+    m_logs.setTekVremya(m_station.TekVremya);
+    OprosVeter();
+    OprosNGO();
+    OprosMDV();
+}
+
+void PollRound::OprosVeter() {
+    poll(*m_wind);
+}
+
+void PollRound::OprosNGO() {
+    poll(*m_clouds);
+}
+
+void PollRound::OprosMDV() {
+    int least = 0;
+    for (const Place place : Places)
+        if (const Selection kit = m_station.sensors.ActiveMDV[place])
+            least = std::max(least, m_station.sensors.DatchikMDV[place][*kit].MinVal);
+    m_station.settings.MinMDV = static_cast<float>(least);
+    poll(*m_visibility);
+}
+
+void PollRound::poll(Group& group) {
+    for (const int place : group.places) {
+        ByKit<IzmeritSlot>& kits = group.kits(place);
+        const Selection selected = group.selector(place);
+        const bool shared = kits[Kit::Main].Tip == group.sharedType && kits[Kit::Reserve].Tip == group.sharedType;
+        for (const Kit kit : Kits) {
+            const IzmeritSlot& slot = kits[kit];
+            const bool polls = selected && (!shared || kit == *selected) && (!group.needsDevice || slot.hDevice != 0);
+            auto [was, fresh] = group.polled.try_emplace({place, kit}, true);
+            const bool resumed = polls && !was->second;
+            was->second = polls;
+            if (polls) step(group, place, kit, resumed);
+        }
+    }
+}
+
+void PollRound::step(Group& group, int place, Kit kit, bool resumed) {
+    IzmeritSlot& slot = group.kits(place)[kit];
+    // What was left unread while the kit was not asked is no answer to anything asked now.
+    if (resumed && slot.hDevice != 0) m_exchange.discardAll(slot.hDevice);
+
+    Outcome outcome = Outcome::Idle;
+    Sample sample;
+    if (const auto decoder = group.decoders.find(slot.Tip); decoder != group.decoders.end())
+        outcome = decoder->second(place, kit, sample);
+
+    if (outcome == Outcome::Reading) {
+        if (!slot.Svyaz) {
+            m_station.status.SetLabelMSG(MSGColors::Done, Beep::No,
+                                         timeOfPass() + " Восстановлена связь с измерителем " + slot.NameIzm);
+            m_station.journal.ZapisGurnal(" Восстановлена связь с измерителем: " + slot.NameIzm);
+            slot.SchetSboev = 0;
+            slot.Svyaz = true;
+            group.restored(place, kit);
+        }
+        group.handOn(place, kit, slot.Servis ? Sample{} : sample);
+    } else if (outcome == Outcome::Refused) {
+        countFailure(group, place, kit);
+    }
+
+    if (++slot.SchetSek < slot.Period_Oprosa) return;
+    if (outcome == Outcome::Running) {
+        if (slot.hDevice != 0) m_exchange.kdKillCurrentKadr(slot.hDevice);
+        // An answer that has not come within the period is a failed exchange, unless the observer asked before the
+        // period was over.
+        if (!slot.requestedAtOnce) countFailure(group, place, kit);
+    }
+    slot.requestedAtOnce = false;
+    if (slot.hDevice != 0) m_exchange.kdAddRequest(slot.hDevice, 0, 0);
+    slot.SchetSek = 0;
+}
+
+void PollRound::countFailure(Group& group, int place, Kit kit) {
+    IzmeritSlot& slot = group.kits(place)[kit];
+    slot.SchetSboev = std::min(slot.SchetSboev + 1, 4);
+    if (slot.SchetSboev == 4 && slot.Svyaz) {
+        m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No,
+                                     timeOfPass() + " Потеряна связь с измерителем " + slot.NameIzm);
+        m_station.journal.ZapisGurnal(" Потеряна связь с измерителем: " + slot.NameIzm);
+        group.lost(place, kit);
+    }
+    group.handOn(place, kit, Sample{});
+}
+
+Outcome PollRound::decodeMark60(End end, Kit kit, Sample& sample) {
+    const IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
+    return exchangeStep(m_exchange, slot.hDevice, exchange_rows::Mark60, [&](const QByteArray& answer) {
+        const Mark60Line line = ReadKadrMARK60(answer, m_station.settings.MinValWind, slot.NameIzm);
+        if (m_station.settings.Write_DAT_Files) m_logs.ZapisKadrMark60(line.buffer, numberOf(end), numberOf(kit));
+        m_mark60State[end] = line.state;
+        Mark60Face& face = m_mark60Faces[end][kit];
+        showState(face, line.state);
+        if (!line.journalText.isEmpty()) {
+            m_station.journal.ZapisGurnal(line.journalText);
+            m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No, timeOfPass() + line.statusText);
+        }
+        if (line.reading) {
+            face.line = line.lineText;
+            face.speed = line.speedText;
+            face.direction = line.directionText;
+            sample = {line.reading->speed, line.reading->direction};
+        }
+        emit mark60Shown(end, kit);
+        return line.reading ? Outcome::Reading : Outcome::Refused;
+    });
+}
+
+void PollRound::SetSvyazVeter(End end, Kit kit) {
+    IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
+    slot.Svyaz = true;
+    slot.SchetSboev = 0;
+    m_station.panel.Winder1[end].setVisible(true);
+    if (!m_station.manual.RuchVeterMode) return;
+    m_station.manual.RuchVeterMode = false;
+    m_station.manual.VeterRuch = {};
+    UnmarkVeterRuch(m_station.panel, m_station.RabKurs);
+}
+
+void PollRound::ResetSvyazVeter(End end, Kit kit) {
+    m_station.sensors.DatchikWIND[end][kit].Svyaz = false;
+    if (m_station.sensors.ActiveWIND[end] == kit) {
+        m_station.panel.Winder1[end].setVisible(false);
+        ClearLabVeter(m_station.panel, end);
+    }
+    if (m_station.sensors.DatchikWIND[end][kit].Tip != IzmTip::Mark60) return;
+    showLost(m_mark60Faces[end][kit]);
+    emit mark60Shown(end, kit);
+}
+
+void PollRound::SetSvyazNGO(Place place, Kit kit) {
+    IzmeritSlot& slot = m_station.sensors.DatchikNGO[place][kit];
+    slot.Svyaz = true;
+    slot.SchetSboev = 0;
+}
+
+void PollRound::ResetSvyazNGO(Place place, Kit kit) {
+    m_station.sensors.DatchikNGO[place][kit].Svyaz = false;
+    m_station.panel.L_NGO[place].setCaption({});
+}
+
+void PollRound::SetSvyazMDV(Place place, Kit kit) {
+    IzmeritSlot& slot = m_station.sensors.DatchikMDV[place][kit];
+    slot.Svyaz = true;
+    slot.SchetSboev = 0;
+}
+
+void PollRound::ResetSvyazMDV(Place place, Kit kit) {
+    m_station.sensors.DatchikMDV[place][kit].Svyaz = false;
+    if (m_station.sensors.ActiveMDV[place] != kit || m_station.manual.RuchMDVMode) return;
+    m_station.panel.L_MDV[place].setCaption({});
+    m_station.panel.L_RVR[place].setCaption({});
+}
+
+} // namespace nuvra::observer

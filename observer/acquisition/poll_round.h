@@ -1,0 +1,70 @@
+#pragma once
+
+#include "observer/acquisition/exchange_step.h"
+#include "observer/acquisition/frame_logs.h"
+#include "observer/acquisition/mark60.h"
+#include "observer/base/workstation.h"
+
+#include <functional>
+#include <map>
+
+// The poll round ("opros"): once a second every kit in use is asked what its last exchange gave, its link is watched,
+// and its next measurement is asked for when its period is over.
+namespace nuvra::observer {
+
+class PollRound : public QObject {
+    Q_OBJECT
+
+public:
+    PollRound(Workstation& station, DeviceExchange& exchange);
+    ~PollRound() override;
+
+    /// One pass: wind, cloud base, visibility.
+    void POS_All_Datch();
+    void OprosVeter();
+    void OprosNGO();
+    void OprosMDV();
+
+    // The links of the kits ("svyaz"): restored, lost.
+    void SetSvyazVeter(End end, Kit kit);
+    void ResetSvyazVeter(End end, Kit kit);
+    void SetSvyazNGO(Place place, Kit kit);
+    void ResetSvyazNGO(Place place, Kit kit);
+    void SetSvyazMDV(Place place, Kit kit);
+    void ResetSvyazMDV(Place place, Kit kit);
+
+    /// What the wind windows show of a МАРК-60 kit.
+    const Mark60Face& mark60Face(End end, Kit kit) const { return m_mark60Faces[end][kit]; }
+    /// The state bits of the last line of either kit of the end.
+    const Mark60State& mark60State(End end) const { return m_mark60State[end]; }
+
+    FrameLogs& logs() { return m_logs; }
+
+signals:
+    /// A wind kit's sample, or NoData in both for a failed exchange.
+    void windSample(nuvra::End end, nuvra::Kit kit, float speed, float direction);
+    /// A МАРК-60 kit's face has changed.
+    void mark60Shown(nuvra::End end, nuvra::Kit kit);
+
+private:
+    struct Group;
+    struct Sample {
+        float first = NoData;
+        float second = NoData;
+    };
+
+    void poll(Group& group);
+    void step(Group& group, int place, Kit kit, bool resumed);
+    void countFailure(Group& group, int place, Kit kit);
+    Outcome decodeMark60(End end, Kit kit, Sample& sample);
+    QString timeOfPass() const { return m_station.TekVremya.toString("hh:mm:ss") + ' '; }
+
+    Workstation& m_station;
+    DeviceExchange& m_exchange;
+    FrameLogs m_logs;
+    std::unique_ptr<Group> m_wind, m_clouds, m_visibility;
+    ByEnd<ByKit<Mark60Face>> m_mark60Faces;
+    ByEnd<Mark60State> m_mark60State{};
+};
+
+} // namespace nuvra::observer

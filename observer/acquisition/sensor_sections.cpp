@@ -1,0 +1,335 @@
+#include "observer/acquisition/sensor_sections.h"
+
+#include "common/colors.h"
+#include "common/leading_number.h"
+#include "common/rounding.h"
+#include "observer/base/settings_file.h"
+
+#include <QFileInfo>
+
+#include <functional>
+#include <span>
+
+namespace nuvra::observer {
+namespace {
+
+/// How a type of kit comes to work.
+enum class Registration { DescriptionFile, Simulated, OwnLines };
+
+struct KitType {
+    const char* text;
+    IzmTip tip;
+    Registration registration;
+    bool selects = true;         ///< a working kit of this type puts its place in use
+    int calibrationSets = 0;     ///< how many sets of coefficients the section gives
+    bool reedSwitchMask = false; ///< the section gives "GerKon"
+};
+
+/// What sets the sensor sections of one group apart from the others'. Places are numbered as in the sections.
+struct SensorGroup {
+    QString stem;     ///< of the section names
+    QString fileStem; ///< of the description files
+    std::vector<int> places;
+    int defaultPeriod;
+    int leastPeriod;
+    int greatestPeriod;
+    bool refusesNegativeCount;
+    /// Where each kit has a period key of its own, read before the kits; otherwise one key serves both.
+    std::function<void(const SettingsFile& file, const QString& section, ByKit<IzmeritSlot>& kits)> readPeriods;
+    std::vector<KitType> types;
+    /// Kit 1's default name and kit 2's, when it has one of its own.
+    std::function<QString(int place)> mainName;
+    std::function<std::optional<QString>(int place)> reserveName;
+    bool namesBothKits; ///< a name names both kits in messages, whichever kit's keys are read
+
+    std::function<ByKit<IzmeritSlot>&(int place)> kits;
+    std::function<Selection&(int place)> selector;
+    std::function<void(int place)> hide;
+    /// Before the kits are read and after each of them.
+    std::function<void(int place, const ByKit<IzmeritSlot>& kits, bool beforeKits)> showNames;
+    /// After the kit's period and name, before its type.
+    std::function<void(const SettingsFile& file, const QString& section, int place, Kit kit, IzmeritSlot& slot)>
+        readKitKeys;
+};
+
+QString suffixOf(Kit kit) {
+    return kit == Kit::Main ? "M" : "R";
+}
+
+namespace notice {
+
+QString tooManyKits(const QString& section) {
+    return "Количество измерителей не может быть больше 2-х (осн. и резерв.)" + NewLineCR + "Проверьте секцию " +
+           section + " в файле kova2_n.INI" + NewLineCR +
+           "До исправления параметра <Kolizmerit> измерители будут ОТКЛЮЧЕНЫ";
+}
+
+QString noKits(const QString& section) {
+    return "Количество измерителей не может быть равным нулю" + NewLineCR + "Проверьте секцию " + section +
+           " в файле kova2_n.INI" + NewLineCR + "До исправления параметра <Kolizmerit> программа не выполняется";
+}
+
+QString kitsAndListDiffer(const QString& section) {
+    return "Количество и перечень датчиков не соответствуют друг другу" + QString{" для секции kova2_n.INI файла "} +
+           section + NewLineCR + "До исправления ошибки датчик исключается";
+}
+
+QString noDescriptionFile(const QString& path, const QString& folder) {
+    return "Нет файла описания протокола связи с датчиком " + path + NewLineCR +
+           "Проверьте наличие этого файла в директории " + folder + NewLineCR + NewLineCR +
+           "До исправления ошибки датчик исключается";
+}
+
+QString unknownType(const QString& section) {
+    return "Неизвестный тип датчика, описанный в" + QString{" секции "} + section + " файла  kova2_n.INI" + NewLineCR +
+           "До исправления ошибки датчик исключается";
+}
+
+} // namespace notice
+
+/// The scheme that every group's sections follow.
+class SectionReader {
+public:
+    SectionReader(const SensorGroup& group, Workstation& station, DeviceExchange& exchange, KOMPortList& registry)
+        : m_group{group}, m_station{station}, m_exchange{exchange}, m_registry{registry}, m_file{
+                                                                                              station.platform.paths} {}
+
+    /// `check` may stop the reading at a place, before its kits; it is told the place and its count of kits.
+    bool read(const std::function<bool(int place, const QString& section, std::optional<int> count)>& check = {}) {
+        for (const int place : m_group.places) {
+            const QString section = m_group.stem + QString::number(place);
+            const std::optional<int> given = m_file.integer(section, "Kolizmerit");
+            int count = given.value_or(0);
+            if (count > 2 || (m_group.refusesNegativeCount && count < 0)) {
+                m_station.notices.ShowMSG(notice::tooManyKits(section));
+                m_group.hide(place);
+                count = 0;
+            }
+            if (check && !check(place, section, given)) return false;
+
+            ByKit<IzmeritSlot>& kits = m_group.kits(place);
+            IzmeritSlot fresh;
+            fresh.Period_Oprosa = m_group.defaultPeriod;
+            fresh.Name_Param = m_group.mainName(place);
+            kits[Kit::Main] = fresh;
+            kits[Kit::Reserve] = fresh;
+            if (const auto name = m_group.reserveName(place)) kits[Kit::Reserve].Name_Param = *name;
+            m_group.selector(place) = std::nullopt;
+            m_group.showNames(place, kits, true);
+
+            if (count <= 0) {
+                m_group.hide(place);
+                continue;
+            }
+            if (m_group.readPeriods) m_group.readPeriods(m_file, section, kits);
+            for (int k = 1; k <= count; ++k)
+                readKit(place, section, Kit{k}, kits);
+        }
+        return true;
+    }
+
+    bool anyConfigured() const { return m_anyConfigured; }
+
+private:
+    void readKit(int place, const QString& section, Kit kit, ByKit<IzmeritSlot>& kits) {
+        IzmeritSlot& slot = kits[kit];
+        slot.K_T1 = {};
+        slot.K_T2 = {};
+        slot.GerKon = 0;
+
+        if (!m_group.readPeriods) {
+            const int period = m_file.integer(section, "Period_Oprosa").value_or(-1);
+            if (period >= m_group.leastPeriod && period <= m_group.greatestPeriod) slot.Period_Oprosa = period;
+        }
+
+        const QString name = m_file.text(section, "Name_Param").value_or("").trimmed();
+        if (!name.isEmpty()) {
+            slot.Name_Param = name;
+            for (const Kit named : Kits)
+                if (m_group.namesBothKits || named == kit)
+                    kits[named].NameIzm = name + (named == Kit::Main ? " Основной." : " Резервный.");
+        }
+        m_group.showNames(place, kits, false);
+        m_group.readKitKeys(m_file, section, place, kit, slot);
+
+        const QString typeText = m_file.text(section, "Istochnik_dannih" + QString::number(numberOf(kit))).value_or("");
+        if (typeText.isEmpty()) {
+            m_station.notices.ShowMSG(notice::kitsAndListDiffer(section));
+            m_group.hide(place);
+            return;
+        }
+        const auto type = std::find_if(m_group.types.begin(), m_group.types.end(), [&typeText](const KitType& t) {
+            return typeText.compare(QString::fromUtf8(t.text), Qt::CaseInsensitive) == 0;
+        });
+        if (type == m_group.types.end()) {
+            m_station.notices.ShowMSG(notice::unknownType(section));
+            return;
+        }
+        if (type->registration == Registration::Simulated) {
+            slot.Tip = type->tip;
+            slot.Svyaz = true;
+            m_anyConfigured = true;
+            if (type->selects) m_group.selector(place) = Kit::Main;
+            return;
+        }
+
+        const Folder folder = m_station.settings.PathWork.subfolder("IZMERIT");
+        const QString path = folder.file(m_group.fileStem + QString::number(place) + suffixOf(kit) + ".KOM");
+        if (!QFileInfo{path}.isFile()) {
+            m_station.notices.ShowMSG(notice::noDescriptionFile(path, folder.path() + "/"));
+            return;
+        }
+        // The kits on lines of their own are registered by a driver that is not part of this program yet.
+        if (type->registration == Registration::OwnLines) return;
+        const int device = ReadKOMFile(path, m_exchange, m_registry, m_station.notices);
+        if (device == 0) return;
+
+        slot.hDevice = device;
+        slot.Tip = type->tip;
+        slot.Svyaz = true;
+        m_anyConfigured = true;
+        m_group.selector(place) = Kit::Main;
+        readCalibration(section, kit, type->calibrationSets, slot);
+        if (type->reedSwitchMask) readReedSwitchMask(section, kit, slot);
+    }
+
+    void readCalibration(const QString& section, Kit kit, int sets, IzmeritSlot& slot) {
+        const std::pair<const char*, float Calibration::*> terms[] = {
+            {"A", &Calibration::A}, {"B", &Calibration::B}, {"C", &Calibration::C}};
+        const std::pair<char, Calibration*> all[] = {{'1', &slot.K_T1}, {'2', &slot.K_T2}};
+        for (const auto& [set, calibration] : std::span{all}.first(sets)) {
+            for (const auto& [term, field] : terms) {
+                const QString key = QString{"K_T_"} + term + set + suffixOf(kit);
+                const QString value = m_file.text(section, key).value_or("");
+                if (!value.trimmed().isEmpty()) calibration->*field = static_cast<float>(leadingNumber(value));
+            }
+        }
+    }
+
+    /// Hexadecimal digits of one byte. A value beyond a byte is no mask of a bit, and leaves none.
+    void readReedSwitchMask(const QString& section, Kit kit, IzmeritSlot& slot) {
+        const QString value = m_file.text(section, "GerKon" + suffixOf(kit)).value_or("").trimmed();
+        if (value.isEmpty()) return;
+        const double mask = leadingNumber("&H" + value);
+        if (mask >= 0 && mask <= 255) slot.GerKon = static_cast<quint8>(mask);
+    }
+
+    const SensorGroup& m_group;
+    Workstation& m_station;
+    DeviceExchange& m_exchange;
+    KOMPortList& m_registry;
+    SettingsFile m_file;
+    bool m_anyConfigured = false;
+};
+
+Place placeAt(int place) {
+    return Place{place};
+}
+
+End endAt(int end) {
+    return End{end};
+}
+
+} // namespace
+
+SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, KOMPortList& registry) {
+    Panel& panel = station.panel;
+    SensorTables& tables = station.sensors;
+    const SensorGroup visibility{
+        .stem = "DATCHIK_MDV",
+        .fileStem = "MDV",
+        .places = {0, 1, 2},
+        .defaultPeriod = 30,
+        .leastPeriod = 1,
+        .greatestPeriod = 60,
+        .refusesNegativeCount = false,
+        .types = {{"ФИ-1", IzmTip::FI1, Registration::DescriptionFile, true, 2},
+                  {"ВВ-1", IzmTip::VV1, Registration::DescriptionFile},
+                  {"ПЕЛЕНГ", IzmTip::Peleng, Registration::OwnLines},
+                  {"Imit", IzmTip::Imit, Registration::Simulated, false}},
+        .mainName = [](int place) { return "МДВ измеритель N  " + QString::number(place); },
+        .reserveName = [](int) { return std::nullopt; },
+        .namesBothKits = false,
+        .kits = [&tables](int place) -> ByKit<IzmeritSlot>& { return tables.DatchikMDV[placeAt(place)]; },
+        .selector = [&tables](int place) -> Selection& { return tables.ActiveMDV[placeAt(place)]; },
+        .hide =
+            [&panel](int place) {
+                panel.L_MDV[placeAt(place)].setVisible(false);
+                panel.L_RVR[placeAt(place)].setVisible(false);
+            },
+        .showNames = [&panel](int place, const ByKit<IzmeritSlot>& kits,
+                              bool) { panel.L_MDV[placeAt(place)].setToolTip(kits[Kit::Main].Name_Param); },
+        .readKitKeys =
+            [&station](const SettingsFile& file, const QString& section, int, Kit kit, IzmeritSlot& slot) {
+                const int least = file.integer(section, "MinVal" + QString::number(numberOf(kit))).value_or(-1);
+                slot.MinVal = least >= 1 ? least : roundHalfEven(station.settings.MinMDV);
+            },
+    };
+
+    SectionReader reader{visibility, station, exchange, registry};
+    const bool goOn = reader.read([&station](int place, const QString& section, std::optional<int> count) {
+        if (place != 2 || count.value_or(0) != 0) return true;
+        station.notices.messageBox(notice::noKits(section));
+        station.journal.ZapisGurnal("Закончили работу до исправления параметра Kolizmerit в секции" + section);
+        return false;
+    });
+    if (!goOn) return SectionsOutcome::EndProgram;
+
+    const Place working = placeOf(station.RabKurs);
+    panel.L_MDV[working].setVisible(true);
+    panel.L_RVR[working].setVisible(true);
+    if (!reader.anyConfigured()) panel.L_MDV[working].setColors(color::Black, color::PaleCyan);
+
+    // Tells the kit switch which places work on their reserve transmissometer.
+    int mask = 0;
+    for (const Place place : Places) {
+        const auto& kits = tables.DatchikMDV[place];
+        if (kits[Kit::Reserve].Tip == IzmTip::FI1 && kits[Kit::Main].Tip != IzmTip::FI1) mask |= 1 << numberOf(place);
+    }
+    exchange.kdAddRequest(tables.DatchikMDV[Place::SecondEnd][Kit::Reserve].hDevice, 1, mask);
+    return SectionsOutcome::GoOn;
+}
+
+void ReadDatchikWIND(Workstation& station, DeviceExchange& exchange, KOMPortList& registry) {
+    Panel& panel = station.panel;
+    SensorTables& tables = station.sensors;
+    const SensorGroup wind{
+        .stem = "DATCHIK_WIND",
+        .fileStem = "WIND",
+        .places = {1, 2},
+        .defaultPeriod = 3,
+        .leastPeriod = 2,
+        .greatestPeriod = 19,
+        .refusesNegativeCount = true,
+        .types = {{"МАРК-60", IzmTip::Mark60, Registration::DescriptionFile},
+                  {"М63", IzmTip::M63, Registration::DescriptionFile, true, 2, true},
+                  {"Imit", IzmTip::Imit, Registration::Simulated}},
+        .mainName = [](int end) { return "Основной Ветер. Измерит.N  " + QString::number(end); },
+        .reserveName = [](int end) { return "Резервный Ветер. Измерит.N  " + QString::number(end); },
+        .namesBothKits = true,
+        .kits = [&tables](int end) -> ByKit<IzmeritSlot>& { return tables.DatchikWIND[endAt(end)]; },
+        .selector = [&tables](int end) -> Selection& { return tables.ActiveWIND[endAt(end)]; },
+        .hide = [&panel](int end) { panel.Winder1[endAt(end)].setVisible(false); },
+        .showNames =
+            [&panel](int end, const ByKit<IzmeritSlot>& kits, bool beforeKits) {
+                panel.L_Fsr2m[endAt(end)].setToolTip(kits[Kit::Main].Name_Param);
+                panel.L_Vsr2m[endAt(end)].setToolTip(kits[beforeKits ? Kit::Reserve : Kit::Main].Name_Param);
+            },
+        // The rings of samples hold two minutes of the kit's own period.
+        .readKitKeys =
+            [&station](const SettingsFile&, const QString&, int end, Kit kit, IzmeritSlot& slot) {
+                station.processing.VeterRingLen[endAt(end)][kit] = roundHalfEven(120.0 / slot.Period_Oprosa);
+            },
+    };
+
+    SectionReader reader{wind, station, exchange, registry};
+    reader.read();
+    if (reader.anyConfigured()) return;
+    const End working = station.RabKurs;
+    for (Label* label : {&panel.L_Fsr2m[working], &panel.L_Vsr2m[working]}) {
+        label->setOpaque(true);
+        label->setColors(color::Black, color::LightCyan);
+    }
+}
+
+} // namespace nuvra::observer
