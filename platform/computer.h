@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/kadrel.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "platform/system_serial_ports.h"
@@ -12,13 +13,14 @@ class Computer {
 public:
     Computer();
 
-    Platform platform() { return {m_clock, m_paths, m_ports, m_speaker}; }
+    Platform platform() { return {m_clock, m_paths, m_ports, m_speaker, m_kadrel}; }
 
 private:
     Paths m_paths;
     SystemClock m_clock;
     SystemSerialPorts m_ports{m_paths};
     SystemSpeaker m_speaker;
+    Kadrel m_kadrel{m_ports, m_clock};
 };
 
 } // namespace nuvra

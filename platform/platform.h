@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/device_exchange.h"
 #include "platform/paths.h"
 #include "platform/serial_port.h"
 #include "platform/speaker.h"
@@ -13,6 +14,7 @@ struct Platform {
     const Paths& paths;
     SerialPorts& ports;
     Speaker& speaker;
+    DeviceExchange& devices; ///< the instruments' exchange, on `ports` and `clock`
 };
 
 } // namespace nuvra

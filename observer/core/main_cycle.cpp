@@ -2,6 +2,7 @@
 
 #include "common/day_folders.h"
 #include "observer/core/timetable.h"
+#include "observer/processing/wind_averages.h"
 #include "platform/files.h"
 
 namespace nuvra::observer {
@@ -12,7 +13,10 @@ constexpr Duration TickInterval = 20ms; // so late, at most, a pass starts withi
 } // namespace
 
 MainCycle::MainCycle(Workstation& station, DayDatabase& database)
-    : m_station{station}, m_database{database}, Timer1{station.platform.clock, [this] { watchClock(); }} {}
+    : m_station{station}, m_database{database}, Timer1{station.platform.clock, [this] { watchClock(); }} {
+    connect(&m_poll, &PollRound::windSample, this,
+            [this](End end, Kit kit, float speed, float direction) { ObrVeter(m_station, end, kit, speed, direction); });
+}
 
 void MainCycle::start() {
     PredVremya = m_station.TekVremya;
@@ -32,6 +36,7 @@ void MainCycle::pass(const Tick& tick) {
     if (tick.newMonth()) rollMonth(tick);
     showClock();
     m_displayLine.watchForecaster();
+    m_poll.POS_All_Datch();
     refreshShowAndSend(tick);
     if (tick.every(30s)) m_backupWatch.check();
     m_heartbeat.beat();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "observer/acquisition/poll_round.h"
 #include "observer/core/backup_watch.h"
 #include "observer/core/heartbeat.h"
 #include "observer/core/tick.h"
@@ -20,6 +21,9 @@ public:
     void start();
     void stop() { Timer1.stop(); }
 
+    /// The instruments' poll round, which the instrument windows also drive.
+    PollRound& poll() { return m_poll; }
+
 signals:
     /// A new day has no database. The observer has been told, and the cycle has stopped.
     void brokeDown();
@@ -39,6 +43,7 @@ private:
     DayDatabase& m_database;
     BackupWatch m_backupWatch{m_station};
     Heartbeat m_heartbeat{m_station};
+    PollRound m_poll{m_station, m_station.platform.devices};
     ValueDisplay m_display{m_station};
     DisplayLine m_displayLine{m_station};
     Timer Timer1;

@@ -1,5 +1,6 @@
 #include "observer/core/observer.h"
 
+#include "observer/acquisition/sensor_sections.h"
 #include "observer/core/panel_setup.h"
 #include "observer/core/settings_notices.h"
 #include "observer/core/settings_reader.h"
@@ -11,6 +12,7 @@ namespace nuvra::observer {
 namespace {
 
 constexpr LineSettings WorkplaceLine{.baud = 1200, .parity = Parity::None, .dataBits = 8};
+constexpr Duration LastRequestWait = 3s; // a switch of the visibility kits takes well under this
 
 void openLine(Serika& line, std::optional<int> port, const notice::LineFaults& faults, Notices& notices) {
     if (!port) return;
@@ -22,7 +24,9 @@ void openLine(Serika& line, std::optional<int> port, const notice::LineFaults& f
 
 } // namespace
 
-Observer::Observer(const Platform& platform) : m_lock{platform.paths.programFolder(), "Nuvra2"}, m_station{platform} {
+Observer::Observer(const Platform& platform)
+    : m_lock{platform.paths.programFolder(), "Nuvra2"}, m_station{platform},
+      m_exitWait{platform.clock, [this] { finishExit(); }} {
     connect(&m_station.panel.CommandExit, &Button::clicked, this, &Observer::askAndExit);
     connect(&m_cycle, &MainCycle::brokeDown, this, [this] { emit ended(Ending::ByFailure); });
 }
@@ -38,6 +42,7 @@ bool Observer::Main() {
     setUpPanel(m_station.panel, m_station.settings, m_station.TekVremya.date());
     SetRabKurs(m_station);
     connectWorkingEndChoice(m_station);
+    if (!readSensorSections()) return false;
 
     if (!m_database.OpenDayDB()) return false;
     m_database.recordStart();
@@ -78,9 +83,28 @@ void Observer::beginDay() {
     m_station.journal.SetGurnalPath(m_station.settings.PathArh, now.date());
 }
 
+bool Observer::readSensorSections() {
+    DeviceExchange& exchange = m_station.platform.devices;
+    if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles) == SectionsOutcome::EndProgram) return false;
+    ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
+    return true;
+}
+
 void Observer::askAndExit() {
-    if (!m_station.notices.AskMSG("Вы действительно хотите завершить работу НУВРА?")) return;
+    if (m_exiting || !m_station.notices.AskMSG("Вы действительно хотите завершить работу НУВРА?")) return;
+    m_exiting = true;
     m_cycle.stop();
+    // The visibility kits go back to their main bases. The exit waits, a little, for the request to leave.
+    DeviceExchange& exchange = m_station.platform.devices;
+    exchange.kdAddRequest(m_station.sensors.DatchikMDV[Place::SecondEnd][Kit::Reserve].hDevice, 1, 0);
+    if (!exchange.isBusy()) return finishExit();
+    connect(&exchange, &DeviceExchange::settled, this, &Observer::finishExit, Qt::SingleShotConnection);
+    m_exitWait.startOnce(LastRequestWait);
+}
+
+void Observer::finishExit() {
+    m_exitWait.stop();
+    disconnect(&m_station.platform.devices, &DeviceExchange::settled, this, &Observer::finishExit);
     m_station.journal.ZapisGurnal("Окончили работу с системой");
     m_database.recordExit();
     m_database.close();

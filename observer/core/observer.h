@@ -29,12 +29,17 @@ private:
     bool readSettings();
     void openSerialLines();
     void beginDay();
+    bool readSensorSections();
     void askAndExit();
+    void finishExit();
 
     InstanceLock m_lock;
     Workstation m_station;
     DayDatabase m_database{m_station};
     MainCycle m_cycle{m_station, m_database};
+    KOMPortList m_descriptionFiles; // every instrument line registered
+    Timer m_exitWait;               // for the last instrument request to leave
+    bool m_exiting = false;
 };
 
 } // namespace nuvra::observer

@@ -23,6 +23,8 @@ void ObserverRig::set(const QString& key, const QString& value, const QString& s
 
 bool ObserverRig::start() {
     program.reset();
+    if (devicesInUse == kadrel.get()) devicesInUse = nullptr; // a new process has a new exchange
+    kadrel.reset();
     program = std::make_unique<Observer>(platform());
     person = std::make_unique<Operator>(station().notices);
     QObject::connect(program.get(), &Observer::ended, [this](Observer::Ending how) { ending = how; });

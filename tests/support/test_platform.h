@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/kadrel.h"
 #include "platform/manual_clock.h"
 #include "platform/platform.h"
 #include "tests/support/testing.h"
@@ -67,7 +68,11 @@ QByteArray wavFile(Duration length);
 struct TestPlatform {
     explicit TestPlatform(const QString& start = "2031-03-14 10:15:00") : clock{at(start)} {}
 
-    Platform platform() { return {clock, paths, *portsInUse, speaker}; }
+    /// The first call fixes the ports and the exchange that the program is given.
+    Platform platform() {
+        if (!devicesInUse) devicesInUse = (kadrel = std::make_unique<Kadrel>(*portsInUse, clock)).get();
+        return {clock, paths, *portsInUse, speaker, *devicesInUse};
+    }
 
     Sandbox files;
     ManualClock clock;
@@ -75,6 +80,8 @@ struct TestPlatform {
     MemoryPorts ports;
     RecordingSpeaker speaker;
     SerialPorts* portsInUse = &ports; ///< the program's serial ports: these, or a simulated world
+    DeviceExchange* devicesInUse = nullptr; ///< the instruments' exchange: a real one on portsInUse, or a test's
+    std::unique_ptr<Kadrel> kadrel;
 };
 
 } // namespace nuvra
