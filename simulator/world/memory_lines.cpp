@@ -73,6 +73,8 @@ qint64 MemoryLines::Port::bytesWaitingToLeave() const {
     return m_open && m_line ? m_line->toFarEnd.waiting() : 0;
 }
 
+MemoryLines::MemoryLines(Clock& clock) : m_clock{clock} {}
+
 MemoryLines::~MemoryLines() = default;
 
 void MemoryLines::attach(int number, FarEnd& end, const LineSettings& line) {

@@ -16,7 +16,7 @@ namespace nuvra::simulator {
 /// the line's own rate, in pieces, on the clock given; what a far end says while no port is open is lost.
 class MemoryLines final : public SerialPorts {
 public:
-    explicit MemoryLines(Clock& clock) : m_clock{clock} {}
+    explicit MemoryLines(Clock& clock);
     ~MemoryLines() override;
     MemoryLines(const MemoryLines&) = delete;
     MemoryLines& operator=(const MemoryLines&) = delete;

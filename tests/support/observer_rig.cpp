@@ -14,6 +14,7 @@ QString asText(const SqlValue& value) {
 
 ObserverRig::ObserverRig(const QString& start) : TestPlatform{start} {
     files.copySample("observer");
+    ports.wires[1] = {}; // the sample's line to the display and the forecaster
 }
 
 void ObserverRig::set(const QString& key, const QString& value, const QString& section) {
@@ -23,6 +24,8 @@ void ObserverRig::set(const QString& key, const QString& value, const QString& s
 
 bool ObserverRig::start() {
     program.reset();
+    for (auto& [number, wire] : ports.wires)
+        wire.inUse = false; // the old program's lines are free with it gone
     program = std::make_unique<Observer>(platform());
     person = std::make_unique<Operator>(station().notices);
     QObject::connect(program.get(), &Observer::ended, [this](Observer::Ending how) { ending = how; });
