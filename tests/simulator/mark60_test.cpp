@@ -2,6 +2,9 @@
 #include "simulator/world/mark60.h"
 #include "tests/simulator/simulator_rig.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace nuvra::simulator {
 namespace {
 
@@ -118,6 +121,30 @@ TEST(Mark60, SilenceAndGarbleHoldOnlyOverTheirSpans) {
     EXPECT_GT(noisy, 0);
     rig.clock.advanceTo(at("2031-03-14 10:04:00"));
     EXPECT_EQ(rig.ask("/A\r"), good);
+}
+
+TEST(Mark60, AnswersEveryCommandOfTheSampleStationsDescriptionsInTheirShape) {
+    const std::map<QString, QByteArray> ports{{"WIND1M", "3"}, {"WIND1R", "4"}, {"WIND2M", "5"}, {"WIND2R", "6"}};
+    for (const auto& [kit, port] : ports) {
+        QFile file{SAMPLE_STATION "/observer/IZMERIT/" + kit + ".KOM"};
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kit;
+        const QByteArray description = file.readAll();
+        EXPECT_TRUE(description.contains("\nPort=" + port + "\n") && description.contains("\nBaud=4800\n")) << kit;
+
+        Mark60Rig rig;
+        const QRegularExpression frame{"\nSend=&H([0-9A-F]+)\n.*\nAnswer=&H([0-9A-F]{2})([^&\n]*)&H([0-9A-F]{2})\n"};
+        int commands = 0;
+        for (QRegularExpressionMatchIterator frames = frame.globalMatch(QString::fromLatin1(description));
+             frames.hasNext(); ++commands) {
+            const QRegularExpressionMatch match = frames.next();
+            const QByteArray answer = rig.ask(QByteArray::fromHex(match.captured(1).toLatin1()));
+            ASSERT_EQ(answer.size(), match.captured(3).size() + 2) << kit << " command " << commands;
+            EXPECT_EQ(answer.front(), QByteArray::fromHex(match.captured(2).toLatin1())[0]);
+            EXPECT_EQ(answer.back(), QByteArray::fromHex(match.captured(4).toLatin1())[0]);
+            EXPECT_EQ(answer.mid(1, 2), commands < 2 ? "A1" : match.captured(3).toLatin1()) << kit << commands;
+        }
+        EXPECT_EQ(commands, 6) << kit;
+    }
 }
 
 TEST(InstrumentBus, EachDeviceAnswersWhatIsMeantForIt) {
