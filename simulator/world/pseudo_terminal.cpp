@@ -7,12 +7,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace nuvra::simulator {
 
 namespace {
+
+constexpr int StaleBytes = 1024;
 
 speed_t speedOf(int baud) {
     switch (baud) {
@@ -96,8 +99,10 @@ void PseudoTerminal::take() {
 }
 
 void PseudoTerminal::put(const QByteArray& bytes) {
-    // When nobody reads the other side and its buffer is full, what does not fit is lost, as on a line with nobody at
-    // its end.
+    // What nobody has read for a while is dropped, as on a line with nobody at its end, so that a program that opens
+    // the link later does not take old bytes for new ones.
+    int unread = 0;
+    if (::ioctl(m_device, FIONREAD, &unread) == 0 && unread > StaleBytes) tcflush(m_device, TCIFLUSH);
     const ssize_t written = ::write(m_controller, bytes.constData(), static_cast<size_t>(bytes.size()));
     Q_UNUSED(written)
 }
