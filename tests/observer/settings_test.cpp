@@ -161,27 +161,31 @@ TEST(Settings, AnUnusableTimeOfDayTableLeavesThePhaseToTheObserver) {
 
 TEST(Settings, ALineThatFailsIsAnnouncedAndStaysClosed) {
     ObserverRig rig;
-    rig.set("PortPDSinopt", "3");
+    rig.set("PortPDSinopt", "13");
     rig.set("PortTlgrf", "12");
     ASSERT_TRUE(rig.start());
     const QString absent = "\rОн или не существует, или занят другой задачей";
     EXPECT_THAT(rig.person->read,
-                ElementsAre("Невозможно открыть порт COM3 для связи с ПД и АРМ синоптика." + absent,
+                ElementsAre("Невозможно открыть порт COM13 для связи с ПД и АРМ синоптика." + absent,
                             "Невозможно открыть порт COM12 для связи с ПЭВМ телеграфной связи" + absent));
 
-    rig.ports.wires = {{3, {.refusesSettings = true}}, {12, {.refusesSettings = true}}};
+    rig.program.reset(); // its ports go with it
+    for (const int line : {13, 12})
+        rig.ports.wires[line] = {.refusesSettings = true};
     ASSERT_TRUE(rig.start());
     EXPECT_THAT(rig.person->read,
-                ElementsAre("Невозможно установить параметры порта COM3 для связи с ПД и АРМ синоптика.\r"
+                ElementsAre("Невозможно установить параметры порта COM13 для связи с ПД и АРМ синоптика.\r"
                             "Связь с ПД и АРМ синоптика установлена не будет",
                             "Невозможно установить параметры порта COM12 для связи с ПЭВМ телеграфной связи.\r"
                             "Связь с ПЭВМ телеграфной связи установлена не будет"));
     EXPECT_FALSE(rig.station().links.PortPDSinopt.isOpen());
 
-    rig.ports.wires = {{3, {}}, {12, {}}};
+    rig.program.reset();
+    for (const int line : {13, 12})
+        rig.ports.wires[line] = {};
     ASSERT_TRUE(rig.start());
     EXPECT_THAT(rig.person->read, IsEmpty());
-    EXPECT_EQ(rig.ports.wires[3].settings, (LineSettings{1200, Parity::None, 8, StopBits::One}));
+    EXPECT_EQ(rig.ports.wires[13].settings, (LineSettings{1200, Parity::None, 8, StopBits::One}));
     rig.station().links.PortTlgrf.skWriteComm("telegram");
     EXPECT_EQ(rig.ports.wires[12].sent, "telegram");
 }

@@ -14,6 +14,9 @@ QString asText(const SqlValue& value) {
 
 ObserverRig::ObserverRig(const QString& start) : TestPlatform{start} {
     files.copySample("observer");
+    ports.wires[1] = {}; // the sample's line to the display and the forecaster
+    for (const int windKit : {3, 4, 5, 6})
+        ports.wires[windKit] = {}; // its wind instruments' lines, on which nobody answers
 }
 
 void ObserverRig::set(const QString& key, const QString& value, const QString& section) {

@@ -1,0 +1,103 @@
+#include "simulator/world/world.h"
+
+#include "platform/clock.h"
+#include "platform/ini_file.h"
+#include "simulator/world/instrument_bus.h"
+#include "simulator/world/mark60.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace nuvra::simulator {
+
+namespace {
+
+QStringList listOf(const QString& text) {
+    QStringList names;
+    for (const QString& name : text.split(',', Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty()) names += name.trimmed().toUpper();
+    return names;
+}
+
+} // namespace
+
+World::~World() {
+    m_terminals.clear(); // the links go first, while their far ends still stand
+}
+
+QStringList World::links() const {
+    QStringList links;
+    for (const std::unique_ptr<PseudoTerminal>& terminal : m_terminals)
+        links += terminal->link();
+    return links;
+}
+
+std::variant<std::unique_ptr<World>, QString> World::make(Clock& clock, const QString& path) {
+    if (!QFileInfo::exists(path)) return QString{"there is no %1"}.arg(path);
+    const IniFile settings = IniFile::load(path);
+    const QDir folder = QFileInfo{path}.absoluteDir();
+    const auto inFolder = [&folder](const QString& name) { return QDir::cleanPath(folder.absoluteFilePath(name)); };
+
+    std::unique_ptr<World> world{new World};
+    const QString storyFile = settings.text("Simulator", "Story");
+    if (storyFile.isEmpty()) return QString{"[Simulator] names no Story"};
+    auto story = Story::load(inFolder(storyFile));
+    if (const QString* refusal = std::get_if<QString>(&story)) return QString{"%1, %2"}.arg(storyFile, *refusal);
+    world->m_story = std::make_unique<Story>(std::get<Story>(std::move(story)));
+    world->m_weather = std::make_unique<Weather>(*world->m_story, clock.uptime());
+
+    const auto lineOf = [&](const QString& section) -> std::variant<LineSettings, QString> {
+        LineSettings line;
+        line.baud = settings.integer(section, "Baud").value_or(0);
+        if (line.baud <= 0) return QString{"[%1] needs a Baud"}.arg(section);
+        return line;
+    };
+    const auto open = [&](const QString& section, const QString& key, const LineSettings& line,
+                          FarEnd& end) -> std::optional<QString> {
+        const QString link = settings.text(section, key);
+        if (link.isEmpty()) return QString{"[%1] needs %2"}.arg(section, key);
+        auto terminal = PseudoTerminal::make(clock, inFolder(link), line, end);
+        if (const QString* refusal = std::get_if<QString>(&terminal)) return *refusal;
+        world->m_terminals.push_back(std::get<0>(std::move(terminal)));
+        return std::nullopt;
+    };
+
+    QSet<QString> kits;
+    for (const QString& section : listOf(settings.text("Simulator", "Lines"))) {
+        const auto line = lineOf(section);
+        if (const QString* refusal = std::get_if<QString>(&line)) return *refusal;
+        auto bus = std::make_unique<InstrumentBus>();
+        const QStringList devices = listOf(settings.text(section, "Devices"));
+        if (devices.isEmpty()) return QString{"[%1] names no Devices"}.arg(section);
+        for (const QString& device : devices) {
+            if (kits.contains(device)) return QString{"%1 stands on two lines"}.arg(device);
+            kits += device;
+            const QString kind = settings.text(device, "Kind");
+            const int runwayEnd = settings.integer(device, "RunwayEnd").value_or(0);
+            if (kind.compare("МАРК-60", Qt::CaseInsensitive) != 0)
+                return QString{"[%1] is of a kind that is not simulated: \"%2\""}.arg(device, kind);
+            if (runwayEnd != 1 && runwayEnd != 2) return QString{"[%1] needs a RunwayEnd of 1 or 2"}.arg(device);
+            bus->add(std::make_unique<Mark60>(clock, *world->m_weather, device, runwayEnd));
+        }
+        if (const auto refusal = open(section, "Link", std::get<LineSettings>(line), *bus)) return *refusal;
+        world->m_ends.push_back(std::move(bus));
+    }
+    for (const Span& span : world->m_story->spans())
+        if (!kits.contains(span.kit))
+            return QString{"%1 names the kit %2, which is on no line"}.arg(storyFile, span.kit);
+
+    if (!settings.text("SharedLine", "Observer").isEmpty()) {
+        const auto line = lineOf("SharedLine");
+        if (const QString* refusal = std::get_if<QString>(&line)) return *refusal;
+        world->m_sharedLine = std::make_unique<SharedLine>();
+        SharedLine& shared = *world->m_sharedLine;
+        for (const auto& [key, end] : {std::pair<QString, FarEnd*>{"Observer", &shared.observer()},
+                                       {"Display", &shared.display()},
+                                       {"Forecaster", &shared.forecaster()}})
+            if (const auto refusal = open("SharedLine", key, std::get<LineSettings>(line), *end)) return *refusal;
+    }
+    return world;
+}
+
+} // namespace nuvra::simulator

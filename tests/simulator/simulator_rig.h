@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/manual_clock.h"
+#include "simulator/world/far_end.h"
+#include "simulator/world/memory_lines.h"
+#include "tests/support/testing.h"
+
+#include <memory>
+#include <vector>
+
+namespace nuvra::simulator {
+
+/// What reached one side of a line, piece by piece, with the moment of each piece.
+struct Arrivals {
+    struct Piece {
+        Duration at;
+        QByteArray bytes;
+    };
+
+    QByteArray all() const {
+        QByteArray bytes;
+        for (const Piece& piece : pieces)
+            bytes += piece.bytes;
+        return bytes;
+    }
+
+    std::vector<Piece> pieces;
+};
+
+/// A far end that keeps what it hears and says what it is told to.
+class Listener final : public FarEnd {
+public:
+    explicit Listener(const Clock& clock) : m_clock{clock} {}
+
+    void hear(const QByteArray& bytes) override { heard.pieces.push_back({m_clock.uptime(), bytes}); }
+    void speak(const QByteArray& bytes) const { say(bytes); }
+
+    Arrivals heard;
+
+private:
+    const Clock& m_clock;
+};
+
+/// A program's port on a line in memory, open, with what it received.
+class ProgramPort {
+public:
+    ProgramPort(MemoryLines& lines, int number, const Clock& clock) : m_port{lines.port(number)} {
+        EXPECT_TRUE(m_port->open());
+        QObject::connect(m_port.get(), &SerialPort::received, [this, &clock](const QByteArray& bytes) {
+            received.pieces.push_back({clock.uptime(), bytes});
+        });
+    }
+
+    void write(const QByteArray& bytes) const { m_port->write(bytes); }
+    SerialPort& port() const { return *m_port; }
+
+    Arrivals received;
+
+private:
+    std::unique_ptr<SerialPort> m_port;
+};
+
+inline LineSettings baud(int rate) {
+    LineSettings line;
+    line.baud = rate;
+    return line;
+}
+
+} // namespace nuvra::simulator
