@@ -14,8 +14,9 @@ constexpr Duration TickInterval = 20ms; // so late, at most, a pass starts withi
 
 MainCycle::MainCycle(Workstation& station, DayDatabase& database)
     : m_station{station}, m_database{database}, Timer1{station.platform.clock, [this] { watchClock(); }} {
-    connect(&m_poll, &PollRound::windSample, this,
-            [this](End end, Kit kit, float speed, float direction) { ObrVeter(m_station, end, kit, speed, direction); });
+    connect(&m_poll, &PollRound::windSample, this, [this](End end, Kit kit, float speed, float direction) {
+        ObrVeter(m_station, end, kit, speed, direction);
+    });
 }
 
 void MainCycle::start() {

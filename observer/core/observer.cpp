@@ -25,8 +25,8 @@ void openLine(Serika& line, std::optional<int> port, const notice::LineFaults& f
 } // namespace
 
 Observer::Observer(const Platform& platform)
-    : m_lock{platform.paths.programFolder(), "Nuvra2"}, m_station{platform},
-      m_exitWait{platform.clock, [this] { finishExit(); }} {
+    : m_lock{platform.paths.programFolder(), "Nuvra2"}, m_station{platform}, m_exitWait{platform.clock,
+                                                                                        [this] { finishExit(); }} {
     connect(&m_station.panel.CommandExit, &Button::clicked, this, &Observer::askAndExit);
     connect(&m_cycle, &MainCycle::brokeDown, this, [this] { emit ended(Ending::ByFailure); });
 }

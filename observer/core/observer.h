@@ -1,5 +1,6 @@
 #pragma once
 
+#include "observer/acquisition/kom_file.h"
 #include "observer/core/main_cycle.h"
 #include "platform/instance_lock.h"
 

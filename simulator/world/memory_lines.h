@@ -24,6 +24,8 @@ public:
     /// COM`number` leads to `end`. A far end serves one line.
     void attach(int number, FarEnd& end, const LineSettings& line);
 
+    bool isAttached(int number) const { return m_lines.contains(number); }
+
     /// A port that cannot be opened when no line is attached there.
     std::unique_ptr<SerialPort> port(int number) override;
 

@@ -34,6 +34,37 @@ QStringList World::links() const {
 }
 
 std::variant<std::unique_ptr<World>, QString> World::make(Clock& clock, const QString& path) {
+    const QDir folder = QFileInfo{path}.absoluteDir();
+    return build(clock, path,
+                 [&clock, folder](World& world, const QString&, const QString&, const QString& link,
+                                  const LineSettings& line, FarEnd& end) -> std::optional<QString> {
+                     auto terminal =
+                         PseudoTerminal::make(clock, QDir::cleanPath(folder.absoluteFilePath(link)), line, end);
+                     if (const QString* refusal = std::get_if<QString>(&terminal)) return *refusal;
+                     world.m_terminals.push_back(std::get<0>(std::move(terminal)));
+                     return std::nullopt;
+                 });
+}
+
+std::variant<std::unique_ptr<World>, QString> World::inMemory(Clock& clock, const QString& path, MemoryLines& observer,
+                                                              int sharedLine) {
+    return build(clock, path,
+                 [&observer, sharedLine](World&, const QString& section, const QString& key, const QString&,
+                                         const LineSettings& line, FarEnd& end) -> std::optional<QString> {
+                     if (section.compare("SharedLine", Qt::CaseInsensitive) == 0) {
+                         if (key == "Observer") observer.attach(sharedLine, end, line);
+                         return std::nullopt; // the other sides are for the programs that a test brings
+                     }
+                     bool isNumber = false;
+                     const int number = section.mid(3).toInt(&isNumber);
+                     if (!section.startsWith("COM", Qt::CaseInsensitive) || !isNumber)
+                         return QString{"[%1] is not named as a COM port"}.arg(section);
+                     observer.attach(number, end, line);
+                     return std::nullopt;
+                 });
+}
+
+std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const QString& path, const Wiring& wiring) {
     if (!QFileInfo::exists(path)) return QString{"there is no %1"}.arg(path);
     const IniFile settings = IniFile::load(path);
     const QDir folder = QFileInfo{path}.absoluteDir();
@@ -55,12 +86,9 @@ std::variant<std::unique_ptr<World>, QString> World::make(Clock& clock, const QS
     };
     const auto open = [&](const QString& section, const QString& key, const LineSettings& line,
                           FarEnd& end) -> std::optional<QString> {
-        const QString link = settings.text(section, key);
-        if (link.isEmpty()) return QString{"[%1] needs %2"}.arg(section, key);
-        auto terminal = PseudoTerminal::make(clock, inFolder(link), line, end);
-        if (const QString* refusal = std::get_if<QString>(&terminal)) return *refusal;
-        world->m_terminals.push_back(std::get<0>(std::move(terminal)));
-        return std::nullopt;
+        const QString name = settings.text(section, key);
+        if (name.isEmpty()) return QString{"[%1] needs %2"}.arg(section, key);
+        return wiring(*world, section, key, name, line, end);
     };
 
     QSet<QString> kits;

@@ -6,7 +6,7 @@
 namespace nuvra::observer {
 namespace {
 
-constexpr int Line = 3;
+constexpr int Line = 9;
 constexpr auto Day = "2031_03/14_03";
 
 int sumByte(const QByteArray& bytes) {
@@ -20,7 +20,7 @@ QByteArray replyBytes(const QByteArray& body) {
     return QByteArray(5, '\xFF') + body + char(sumByte(body)) + QByteArray(3, '\xFF');
 }
 
-/// An observer whose display line is COM3, with a window showing known values.
+/// An observer whose display line is COM9, with a window showing known values.
 class DisplayLineTest : public testing::Test {
 protected:
     void SetUp() override {

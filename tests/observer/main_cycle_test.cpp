@@ -34,9 +34,9 @@ TEST(MainCycle, CrossesMidnightAndAMonthsEnd) {
 
     rig.runUntil("2031-04-01 00:00:01");
 
-    EXPECT_THAT(rig.journal(Old), ElementsAre("23:58:00 Начали работу с системой",
-                                              "23:59:01 *** Потеряна связь с АРМ синоптика ***",
-                                              "00:00:00 Сутки окончились. Система продолжает работу"));
+    EXPECT_THAT(rig.journal(Old),
+                ElementsAre("23:58:00 Начали работу с системой", "23:59:01 *** Потеряна связь с АРМ синоптика ***",
+                            "00:00:00 Сутки окончились. Система продолжает работу"));
     EXPECT_THAT(rig.journal(New), ElementsAre("00:00:00 Начат новый суточный журнал. Система продолжает работу"));
     expectRowTimes(rig, Old, {"2031-03-31 20:59:45", "2031-03-31 21:00:00", "2031-03-31 23:57:45"});
     expectRowTimes(rig, New, {"2031-03-31 21:00:00", "2031-03-31 23:57:45"});
@@ -186,8 +186,9 @@ TEST(MainCycle, JournalsABackupWhileItsMarkerChanges) {
         if (marker[0] == '(') rig.files.remove("drive_c/RESERV.SYS");
         rig.clock.advance(30s);
     }
-    EXPECT_THAT(rig.journal("2031_03/14_03").filter("резервное"), ElementsAre("10:16:30 Начато резервное копирование баз",
-                                                                 "10:18:30 Прекращено резервное копирование баз"));
+    EXPECT_THAT(
+        rig.journal("2031_03/14_03").filter("резервное"),
+        ElementsAre("10:16:30 Начато резервное копирование баз", "10:18:30 Прекращено резервное копирование баз"));
 }
 
 } // namespace nuvra::observer

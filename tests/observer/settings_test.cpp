@@ -4,6 +4,9 @@
 namespace nuvra::observer {
 namespace {
 
+/// Without it the program does not start.
+const QByteArray PlaceTwoVisibility = "[DATCHIK_MDV2]\nKolizmerit=1\nIstochnik_dannih1=Imit\n";
+
 constexpr auto ByHand = "\rПереключение День-Сумерки-Ночь будет осуществлятся в ручном режиме!!!";
 
 QString missing(const QString& fault, const QString& setting, const QString& consequence) {
@@ -15,7 +18,8 @@ QString missing(const QString& fault, const QString& setting, const QString& con
 TEST(Settings, WithOnlyTheRequiredKeysEveryDefaultIsAnnouncedInOrder) {
     ObserverRig rig;
     rig.files.write("Kova2_N.ini", "[kova_all]\nnameap=UKNN\nKurs1=30\nNameMeteo=\"  \"\nM_Deviac=-1\nHeigh1=high\n"
-                                   "MaxValMDV=70000\n");
+                                   "MaxValMDV=70000\n" +
+                                       PlaceTwoVisibility);
     ASSERT_TRUE(rig.start());
 
     const QString zero = "По умолчанию эта величина равна 0";
@@ -62,7 +66,8 @@ TEST(Settings, GivenValuesAreTaken) {
                                        "MinValWind=0,5\nMaxValMDV=9000\nMinValMDV_R=25\nMinValNGO=15\nType_ITV=2\n"
                                        "Write_DAT_Files=-2\nPlayBeep=1\nPathArh=C:\\Метео\\Архив\n"
                                        "[Ogni]\nKurs1Bok=10000\nKurs1OS=5000\nKurs2OS=7\n"
-                                       "[TESK_Svyaz]\nVidPosilkiSvodki=5\n");
+                                       "[TESK_Svyaz]\nVidPosilkiSvodki=5\n" +
+                                       PlaceTwoVisibility);
     ASSERT_TRUE(rig.start());
 
     const Settings& s = rig.station().settings;

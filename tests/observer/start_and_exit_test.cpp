@@ -1,3 +1,4 @@
+#include "platform/system_clock.h"
 #include "tests/support/observer_rig.h"
 
 #include <QFile>
@@ -72,6 +73,13 @@ TEST(StartAndExit, ASecondCopyIsRefusedAndARestartGoesOnWithTheDaysFiles) {
 TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhenAsked) {
     ObserverRig rig;
     ASSERT_TRUE(QFile::copy(NUVRA2_EXECUTABLE, rig.files.path("Nuvra2")));
+    // Its instruments and its shared line, on pseudo-terminals as a simulated station has them.
+    SystemClock clock{SystemClock::Reach::ThisProgram};
+    auto world = simulator::World::make(clock, rig.files.path("simulator/simulator.ini"));
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<simulator::World>>(world));
+    rig.files.write("platform.ini",
+                    "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
+                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n");
 
     for (int run = 1; run <= 2; ++run) {
         rig.files.remove("drive_c");

@@ -14,9 +14,9 @@ QString asText(const SqlValue& value) {
 
 ObserverRig::ObserverRig(const QString& start) : TestPlatform{start} {
     files.copySample("observer");
-    ports.wires[1] = {}; // the sample's line to the display and the forecaster
-    for (const int windKit : {3, 4, 5, 6})
-        ports.wires[windKit] = {}; // its wind instruments' lines, on which nobody answers
+    files.copySample("simulator", "simulator");
+    setStory(SteadyWind);
+    portsInUse = &stationPorts;
 }
 
 void ObserverRig::set(const QString& key, const QString& value, const QString& section) {
@@ -26,6 +26,13 @@ void ObserverRig::set(const QString& key, const QString& value, const QString& s
 
 bool ObserverRig::start() {
     program.reset();
+    if (!world) {
+        auto made = simulator::World::inMemory(clock, files.path("simulator/simulator.ini"), simulatedLines, 1);
+        if (const QString* refusal = std::get_if<QString>(&made))
+            ADD_FAILURE() << refusal->toStdString();
+        else
+            world = std::get<0>(std::move(made));
+    }
     if (devicesInUse == kadrel.get()) devicesInUse = nullptr; // a new process has a new exchange
     kadrel.reset();
     program = std::make_unique<Observer>(platform());

@@ -62,12 +62,12 @@ void Sandbox::obstruct(const QString& name) const {
     QDir{}.mkpath(path(name));
 }
 
-void Sandbox::copySample(const QString& program) const {
+void Sandbox::copySample(const QString& program, const QString& into) const {
     const QDir sample{SAMPLE_STATION "/" + program};
     for (QDirIterator entries{sample.path(), QDir::Files, QDirIterator::Subdirectories}; entries.hasNext();) {
         QFile file{entries.next()};
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        write(sample.relativeFilePath(file.fileName()), file.readAll());
+        write(QDir{into}.filePath(sample.relativeFilePath(file.fileName())), file.readAll());
     }
 }
 

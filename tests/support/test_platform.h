@@ -24,8 +24,8 @@ public:
     void remove(const QString& name) const;
     /// Puts a folder where a file belongs: nobody can open that, not even root.
     void obstruct(const QString& name) const;
-    /// Copies the files of station/`program` in.
-    void copySample(const QString& program) const;
+    /// Copies the files of station/`program` into the folder `into`.
+    void copySample(const QString& program, const QString& into = {}) const;
 
 private:
     QTemporaryDir m_directory;
@@ -79,7 +79,7 @@ struct TestPlatform {
     Paths paths{files.folder(), files.folder()};
     MemoryPorts ports;
     RecordingSpeaker speaker;
-    SerialPorts* portsInUse = &ports; ///< the program's serial ports: these, or a simulated world
+    SerialPorts* portsInUse = &ports;       ///< the program's serial ports: these, or a simulated world
     DeviceExchange* devicesInUse = nullptr; ///< the instruments' exchange: a real one on portsInUse, or a test's
     std::unique_ptr<Kadrel> kadrel;
 };
