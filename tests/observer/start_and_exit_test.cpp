@@ -39,6 +39,30 @@ TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
     EXPECT_THAT(rig.rows(Today, "SELECT * FROM Kurs"), ElementsAre("2031-03-14 10:15:00|250"));
 }
 
+TEST(StartAndExit, TheVisibilityKitsAreSwitchedAtStartAndBackToTheirMainBasesBeforeTheEnd) {
+    ObserverRig rig;
+    rig.set("Kolizmerit", "2", "DATCHIK_MDV2");
+    rig.set("Istochnik_dannih2", "ФИ-1", "DATCHIK_MDV2");
+    // The switch unit hears which places measure on their reserve bases; it answers nothing here.
+    rig.files.write("IZMERIT/MDV2R.KOM", "Port=8,Baud=1200,Bits=8,DTR=0\n"
+                                         "KOM=0\nKADR=0\nSend=?\nAnswer=!1234X\nPause1=100\nENDKADR\nENDKOM\n"
+                                         "KOM=1\nKADR=0\nSend=R2\nAnswer=!OKX\nPause1=100\nDEL=3\nENDKADR\n"
+                                         "KADR=1\nSend=M2\nAnswer=!OKX\nPause1=100\nDEL=-3\nENDKADR\nENDKOM\n");
+    rig.ports.wires[8] = {};
+    ASSERT_TRUE(rig.start());
+    rig.clock.advance(1s);
+    EXPECT_EQ(rig.ports.wires[8].sent, "R2"); // only the reserve kit of the second end is an ФИ-1
+
+    rig.clock.advance(2s);
+    rig.person->saysYes = true;
+    rig.ports.wires[8].sent.clear();
+    rig.panel().CommandExit.click();
+    EXPECT_EQ(rig.ending, std::nullopt); // until the request has left
+    rig.clock.advance(3s);
+    EXPECT_THAT(rig.ports.wires[8].sent, Holds("M2"));
+    EXPECT_EQ(rig.ending, Observer::Ending::ByOperator);
+}
+
 TEST(StartAndExit, WhileAnotherWindowIsActiveTheExitButtonDoesNothing) {
     ObserverRig rig;
     ASSERT_TRUE(rig.start());

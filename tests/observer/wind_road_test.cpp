@@ -1,0 +1,108 @@
+#include "common/leading_number.h"
+#include "platform/code_page.h"
+#include "platform/serika.h"
+#include "tests/support/observer_rig.h"
+
+// The whole road of a wind reading: simulated instruments on their lines, the exchange, the decoder, the poll round,
+// processing, the window, and the data frame that the dispatcher's display hears on the shared line.
+namespace nuvra::observer {
+namespace {
+
+/// The dispatcher's display as far as the line goes: it only listens.
+class Listener {
+public:
+    explicit Listener(ObserverRig& rig) : m_line{rig.clock}, m_port{m_line, rig.clock} {
+        m_line.attach(1, rig.world->sharedLine()->display(), {.baud = 1200});
+        EXPECT_TRUE(m_port.skOpenComm(1) && m_port.skSetState({.baud = 1200}));
+    }
+
+    /// The payload of the last whole frame heard, split into its fields.
+    QStringList lastFrame() {
+        m_heard += m_port.skReadComm(1 << 16);
+        const qsizetype end = m_heard.lastIndexOf(">}");
+        const qsizetype start = m_heard.lastIndexOf("{<", end);
+        if (start < 0 || end < 0) return {};
+        const QByteArray payload = m_heard.mid(start + 2, end - start - 3); // the check character stands before ">}"
+        return decode(payload).split(';');
+    }
+
+private:
+    simulator::MemoryLines m_line;
+    Serika m_port;
+    QByteArray m_heard;
+};
+
+/// The wind fields of one end in a frame, as the window shows them: direction, speed, gust, sector, cross, head.
+QStringList windFields(const QStringList& frame, End end) {
+    return frame.mid(end == End::First ? 2 : 9, 7);
+}
+
+QStringList windCaptions(Panel& panel, End end) {
+    QStringList captions;
+    for (const ByEnd<Label>* labels : {&panel.L_Fsr2m, &panel.L_Vsr2m, &panel.L_VMax2m, &panel.L_FMin2m,
+                                       &panel.L_FMax2m, &panel.L_VPMax2m, &panel.L_VMaxProd})
+        captions += (*labels)[end].caption();
+    return captions;
+}
+
+} // namespace
+
+TEST(WindRoad, TheInstrumentsWindReachesTheWindowAndEveryFrame) {
+    ObserverRig rig{"2031-03-14 10:15:00"};
+    ASSERT_TRUE(rig.start());
+    Listener display{rig};
+
+    rig.runUntil("2031-03-14 10:17:03"); // a frame of some 230 bytes takes about two seconds at 1200 baud
+
+    const QStringList frame = display.lastFrame();
+    ASSERT_EQ(frame.size(), 38 + 4 + 1); // the payload ends with ";"
+    EXPECT_EQ(frame[0], "14.03.2031 10:17:00");
+    EXPECT_EQ(frame[1], "250");
+    for (const End end : Ends) {
+        EXPECT_EQ(windFields(frame, end), windCaptions(rig.panel(), end));
+        // The story's breeze: 4 m/s from 250°, a little gusty, along the first end's course.
+        EXPECT_NEAR(leadingNumber(rig.panel().L_Fsr2m[end].caption()), 250, 10);
+        EXPECT_NEAR(leadingNumber(rig.panel().L_Vsr2m[end].caption()), 4.0, 0.5);
+        EXPECT_TRUE(rig.panel().Winder1[end].isVisible());
+    }
+    EXPECT_THAT(rig.panel().L_VMaxProd[End::First].caption(), Holds("-")); // a head wind on the first end
+    EXPECT_THAT(rig.journal("2031_03/14_03").filter("измерител"), IsEmpty());
+}
+
+TEST(WindRoad, ASilencedKitIsLostOnceLeavesScreenAndFrameAndComesBackByItself) {
+    ObserverRig rig{"2031-03-14 10:15:00"};
+    rig.setStory(QString{ObserverRig::SteadyWind} + "silence WIND1M 1 4\ngarble WIND2M 1 1.1\n");
+    ASSERT_TRUE(rig.start());
+    Listener display{rig};
+
+    rig.runUntil("2031-03-14 10:17:33");
+    const auto records = [&] { return rig.journal("2031_03/14_03").filter("измерителем"); };
+    EXPECT_THAT(records(), ElementsAre(Holds(" Потеряна связь с измерителем: Ветер 1 Основной.")));
+    EXPECT_FALSE(rig.panel().Winder1[End::First].isVisible());
+    EXPECT_THAT(windCaptions(rig.panel(), End::First), testing::Each(QString{}));
+    EXPECT_THAT(windFields(display.lastFrame(), End::First), testing::Each(QString{}));
+    EXPECT_NEAR(leadingNumber(rig.panel().L_Vsr2m[End::Second].caption()), 4.0, 0.5); // a spoilt answer or two
+
+    rig.runUntil("2031-03-14 10:20:03");
+    EXPECT_THAT(records(), ElementsAre(Holds(" Потеряна связь с измерителем: Ветер 1 Основной."),
+                                       Holds(" Восстановлена связь с измерителем: Ветер 1 Основной.")));
+    EXPECT_TRUE(rig.panel().Winder1[End::First].isVisible());
+    EXPECT_NEAR(leadingNumber(rig.panel().L_Vsr2m[End::First].caption()), 4.0, 0.5);
+    EXPECT_EQ(windFields(display.lastFrame(), End::First), windCaptions(rig.panel(), End::First));
+}
+
+TEST(WindRoad, AFaultyDescriptionFileLeavesItsKitOutAndTheOthersWorking) {
+    ObserverRig rig{"2031-03-14 10:15:00"};
+    rig.files.write("IZMERIT/WIND1M.KOM", "Port=3,Baud=4800,Bits=8,DTR=0\nKOM=0\nKADR=0,Send=&H2F410D\nENDKOM\n");
+    ASSERT_TRUE(rig.start());
+    ASSERT_THAT(rig.person->messageBoxes, ElementsAre(testing::AllOf(Holds("Для измерителя, описанного в файле "),
+                                                                     Holds("WIND1M.KOM"), Holds("(нет ENDKADR)"))));
+
+    rig.runUntil("2031-03-14 10:16:03");
+    EXPECT_FALSE(rig.station().sensors.DatchikWIND[End::First][Kit::Main].isConfigured());
+    // The first end still has its main kit chosen, which shows nothing until the observer chooses the reserve.
+    EXPECT_EQ(rig.panel().L_Vsr2m[End::First].caption(), "");
+    EXPECT_NEAR(leadingNumber(rig.panel().L_Vsr2m[End::Second].caption()), 4.0, 0.5);
+}
+
+} // namespace nuvra::observer
