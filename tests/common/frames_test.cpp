@@ -2,25 +2,13 @@
 #include "common/ks.h"
 #include "common/reply_frame.h"
 #include "platform/code_page.h"
+#include "tests/support/reply_bytes.h"
 #include "tests/support/testing.h"
 
 namespace nuvra {
 namespace {
 
 using reply_frame::TrendFor;
-
-/// The check character by hand: the low byte of the sum of the Windows-1251 codes.
-int sumByte(const QByteArray& bytes) {
-    int sum = 0;
-    for (const char byte : bytes)
-        sum += static_cast<quint8>(byte);
-    return sum % 256;
-}
-
-/// A reply as the forecaster's workstation puts it on the line.
-QByteArray replyBytes(const QByteArray& body) {
-    return QByteArray(5, '\xFF') + body + char(sumByte(body)) + QByteArray(3, '\xFF');
-}
 
 /// A reply with a TREND for METAR whose blanks and last two letters make its check character `ks`.
 QByteArray replyWithKS(int ks, QByteArray* trend) {

@@ -2,23 +2,13 @@
 #include "observer/links/frame_fields.h"
 #include "platform/code_page.h"
 #include "tests/support/observer_rig.h"
+#include "tests/support/reply_bytes.h"
 
 namespace nuvra::observer {
 namespace {
 
 constexpr int Line = 9;
 constexpr auto Day = "2031_03/14_03";
-
-int sumByte(const QByteArray& bytes) {
-    int sum = 0;
-    for (const char byte : bytes)
-        sum += static_cast<quint8>(byte);
-    return sum % 256;
-}
-
-QByteArray replyBytes(const QByteArray& body) {
-    return QByteArray(5, '\xFF') + body + char(sumByte(body)) + QByteArray(3, '\xFF');
-}
 
 /// An observer whose display line is COM9, with a window showing known values.
 class DisplayLineTest : public testing::Test {
