@@ -3,6 +3,8 @@
 #include "platform/serika.h"
 #include "tests/support/observer_rig.h"
 
+#include <QRandomGenerator>
+
 // The whole road of a wind reading: simulated instruments on their lines, the exchange, the decoder, the poll round,
 // processing, the window, and the data frame that the dispatcher's display hears on the shared line.
 namespace nuvra::observer {
@@ -89,6 +91,33 @@ TEST(WindRoad, ASilencedKitIsLostOnceLeavesScreenAndFrameAndComesBackByItself) {
     EXPECT_TRUE(rig.panel().Winder1[End::First].isVisible());
     EXPECT_NEAR(leadingNumber(rig.panel().L_Vsr2m[End::First].caption()), 4.0, 0.5);
     EXPECT_EQ(windFields(display.lastFrame(), End::First), windCaptions(rig.panel(), End::First));
+}
+
+TEST(WindRoad, GarbledInstrumentsAndNoiseOnTheSharedLineNeitherCrashNorStallIt) {
+    ObserverRig rig{"2031-03-14 10:15:00"};
+    QString story = ObserverRig::SteadyWind;
+    for (const char* kit : {"WIND1M", "WIND1R", "WIND2M", "WIND2R"})
+        story += QString{"garble %1 0 3\n"}.arg(kit);
+    rig.setStory(story);
+    ASSERT_TRUE(rig.start());
+    simulator::MemoryLines forecasterLine{rig.clock};
+    forecasterLine.attach(1, rig.world->sharedLine()->forecaster(), {.baud = 1200});
+    Serika forecaster{forecasterLine, rig.clock};
+    ASSERT_TRUE(forecaster.skOpenComm(1) && forecaster.skSetState({.baud = 1200}));
+
+    QRandomGenerator noise{7};
+    for (int tenth = 0; tenth < 3 * 60 * 10; ++tenth) {
+        QByteArray bytes(static_cast<qsizetype>(noise.bounded(12)), Qt::Uninitialized);
+        for (char& byte : bytes) // now and then the marks of a reply among the noise
+            byte = noise.bounded(8) == 0 ? "[]OK;TM:"[noise.bounded(8)] : static_cast<char>(noise.bounded(256));
+        forecaster.skWriteComm(bytes);
+        rig.clock.advance(100ms);
+    }
+    EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:18:00");
+
+    rig.runUntil("2031-03-14 10:19:33");
+    for (const End end : Ends)
+        EXPECT_NEAR(leadingNumber(rig.panel().L_Vsr2m[end].caption()), 4.0, 0.5);
 }
 
 TEST(WindRoad, AFaultyDescriptionFileLeavesItsKitOutAndTheOthersWorking) {
