@@ -4,6 +4,7 @@
 #include "common/leading_number.h"
 #include "common/rounding.h"
 #include "observer/base/settings_file.h"
+#include "observer/base/wind_state.h"
 
 #include <QFileInfo>
 
@@ -98,7 +99,10 @@ public:
     bool read(const std::function<bool(int place, const QString& section, std::optional<int> count)>& check = {}) {
         for (const int place : m_group.places) {
             const QString section = m_group.stem + QString::number(place);
-            const std::optional<int> given = m_file.integer(section, "Kolizmerit");
+            // Where a negative count is refused, -1 is one too.
+            const std::optional<int> given = m_group.refusesNegativeCount
+                                                 ? m_file.integerAsWritten(section, "Kolizmerit")
+                                                 : m_file.integer(section, "Kolizmerit");
             int count = given.value_or(0);
             if (count > 2 || (m_group.refusesNegativeCount && count < 0)) {
                 m_station.notices.ShowMSG(notice::tooManyKits(section));
@@ -318,7 +322,7 @@ void ReadDatchikWIND(Workstation& station, DeviceExchange& exchange, KOMPortList
         // The rings of samples hold two minutes of the kit's own period.
         .readKitKeys =
             [&station](const SettingsFile&, const QString&, int end, Kit kit, IzmeritSlot& slot) {
-                station.processing.VeterRingLen[endAt(end)][kit] = roundHalfEven(120.0 / slot.Period_Oprosa);
+                station.processing.VeterRingLen[endAt(end)][kit] = veterRingLength(slot.Period_Oprosa);
             },
     };
 

@@ -5,8 +5,13 @@
 namespace nuvra::observer {
 
 std::optional<int> SettingsFile::integer(const QString& section, const QString& key) const {
+    const auto value = integerAsWritten(section, key);
+    return value != -1 ? value : std::nullopt;
+}
+
+std::optional<int> SettingsFile::integerAsWritten(const QString& section, const QString& key) const {
     const auto value = m_ini.integer(section, key);
-    return value && *value != -1 && std::in_range<qint16>(*value) ? value : std::nullopt;
+    return value && std::in_range<qint16>(*value) ? value : std::nullopt;
 }
 
 std::optional<QString> SettingsFile::text(const QString& section, const QString& key) const {

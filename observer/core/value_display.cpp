@@ -8,13 +8,13 @@
 namespace nuvra::observer {
 namespace {
 
-constexpr float MillimetresPerHectopascal = 0.75006F;
+constexpr double MillimetresPerHectopascal = 0.75006; // multiplied as the frame does, so both show one figure
 
 QString direction(int degrees) {
     return masked(degrees, "000") + "°";
 }
 
-QString pressure(float hectopascals, float millimetres) {
+QString pressure(float hectopascals, double millimetres) {
     return masked(hectopascals, "###0.0") + " гПа (" + masked(millimetres, "###0.0") + "мм)";
 }
 

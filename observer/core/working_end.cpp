@@ -71,14 +71,21 @@ void moveWind(Workstation& station, End to) {
     }
     panel.L_Vsr2m[to].setCaption(masked(leadingNumber(typed.speed), "#0.0") + UnitLatin);
     panel.L_Fsr2m[to].setCaption(masked(leadingNumber(typed.direction), "000") + "°");
-    panel.L_VMax2m[to].setCaption(masked(leadingNumber(typed.gust), "#0.0") + UnitLatin);
-    const double cross = -leadingNumber(typed.cross);
-    const double head = -leadingNumber(typed.head);
-    typed.cross = plain(cross + 0.0); // no "-0"
-    typed.head = plain(head + 0.0);
-    panel.L_VPMax2m[to].setCaption(masked(std::abs(cross), "##0.0") + UnitCyrillic +
-                                   (cross > 0 ? " Слева" : " Справа"));
-    panel.L_VMaxProd[to].setCaption(masked(head, "#0.0") + UnitLatin);
+    // A value that was never given stays missing and shows nothing: turned over it would read as 1000 m/s.
+    const auto given = [](const QString& text) { return leadingNumber(text) != NoData; };
+    const auto shown = [&given](const QString& text, const auto& caption) {
+        return given(text) ? caption() : QString{};
+    };
+    for (QString* component : {&typed.cross, &typed.head})
+        if (given(*component)) *component = plain(-leadingNumber(*component) + 0.0); // no "-0"
+    const double cross = leadingNumber(typed.cross);
+    panel.L_VMax2m[to].setCaption(
+        shown(typed.gust, [&] { return masked(leadingNumber(typed.gust), "#0.0") + UnitLatin; }));
+    panel.L_VPMax2m[to].setCaption(shown(typed.cross, [&] {
+        return masked(std::abs(cross), "##0.0") + UnitCyrillic + (cross > 0 ? " Слева" : " Справа");
+    }));
+    panel.L_VMaxProd[to].setCaption(
+        shown(typed.head, [&] { return masked(leadingNumber(typed.head), "#0.0") + UnitLatin; }));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(Sections, WindPeriodsAndCountsOutsideTheirRangesFallBack) {
         {"Kolizmerit=1\nPeriod_Oprosa=20\nIstochnik_dannih1=imit", 3, 40, true, {}},
         {"Kolizmerit=1\nPeriod_Oprosa=19\nIstochnik_dannih1=imit", 19, 6, true, {}},
         {"Kolizmerit=1\nPeriod_Oprosa=10\nIstochnik_dannih1=imit", 10, 12, true, {}},
-        {"Kolizmerit=-2", 3, 40, false, {tooMany}},
+        {"Kolizmerit=-1", 3, 40, false, {tooMany}},
         {"Kolizmerit=3", 3, 40, false, {tooMany}},
         {"Kolizmerit=1\nPeriod_Oprosa=4",
          4,

@@ -105,6 +105,18 @@ TEST_F(WorkingEnd, WindNotYetTypedLeavesTheNewEndBlank) {
               QStringList({"-1000", "-1000", "-1000", "-1000", "-1000"}));
 }
 
+TEST_F(WorkingEnd, AWindTypedWithoutGustOrComponentsKeepsThemMissing) {
+    startWithCourse(250);
+    station.manual.RuchVeterMode = true;
+    station.manual.VeterRuch.speed = "5";
+    station.manual.VeterRuch.direction = "240";
+
+    OptionKursClick(station, 1);
+    EXPECT_EQ(windCaptions(End::Second), QStringList({"5.0" + Latin, "240°", "", "", ""}));
+    EXPECT_EQ(std::pair(station.manual.VeterRuch.cross, station.manual.VeterRuch.head),
+              std::pair(QString{"-1000"}, QString{"-1000"}));
+}
+
 TEST_F(WorkingEnd, CloudBaseAndVisibilityByHandMoveToTheNewEnd) {
     startWithCourse(250);
     station.manual.RuchNGOMode = true;
@@ -134,15 +146,15 @@ TEST_F(WorkingEnd, CloudBaseAndVisibilityByHandMoveToTheNewEnd) {
               std::tuple(QString{}, QString{}, other));
 }
 
-TEST(WorkingEndChoice, TheObserversChoiceIsJournalled) {
-    ObserverRig rig;
+TEST(WorkingEndChoice, TheObserversChoiceInTheRunningProgramIsJournalledOnce) {
+    ObserverRig rig; // the sample's first course is 250
     ASSERT_TRUE(rig.start());
-    connectWorkingEndChoice(rig.station());
-    const QString second = designator(rig.station().settings.course(End::Second));
 
     rig.panel().OptionKurs.setIndex(1);
     EXPECT_EQ(rig.station().RabKurs, End::Second);
-    EXPECT_THAT(rig.journal("2031_03/14_03"), testing::Contains("10:15:00 Установлен рабочий старт ВПП - " + second));
+    EXPECT_EQ(rig.journal("2031_03/14_03").filter("рабочий старт"),
+              QStringList{"10:15:00 Установлен рабочий старт ВПП - 07"});
+    EXPECT_EQ(rig.panel().FrameV[End::Second].caption(), "Рабочий курс 07");
 }
 
 } // namespace
