@@ -46,7 +46,7 @@ QLayout* reportBoxes(Panel& panel) {
     add("MET REPORT", reportBox(panel.txtMetRep, "txtMetRep"), 7, sendButton(panel.cmSendMETREP, "cmSendMETREP"));
     add("TREND", reportBox(panel.TextTrend, "TextTrend"), 2);
     grid->addWidget(reportBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
-    grid->addWidget(labelFor(panel.LabelTREND, "LabelTREND", sansFont(11)), row - 1, 0, Qt::AlignBottom);
+    grid->addWidget(labelFor(panel.LabelTREND, "LabelTREND", sansFont(12)), row++, 1, Qt::AlignLeft); // when it came
     add("Дополнение", reportBox(panel.MessaSvodka, "MessaSvodka"), 2, radar);
     add("Доп. инф.", reportBox(panel.Messa, "Messa"), 2);
     return grid;
