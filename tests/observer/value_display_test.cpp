@@ -1,13 +1,10 @@
 #include "observer/base/value_texts.h"
 #include "observer/core/value_display.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/wind_units.h"
 
 namespace nuvra::observer {
 namespace {
-
-// The unit after the mean speed has a Cyrillic "с", the one after the gust and the components a Latin "c".
-const QString Cyrillic = QStringLiteral(u" \u043C/\u0441");
-const QString Latin = QStringLiteral(u" \u043C/c");
 
 class ValueDisplayTest : public testing::Test {
 protected:

@@ -1,12 +1,10 @@
 #include "observer/core/panel_setup.h"
 #include "observer/core/working_end.h"
 #include "tests/support/observer_rig.h"
+#include "tests/support/wind_units.h"
 
 namespace nuvra::observer {
 namespace {
-
-const QString Cyrillic = QStringLiteral(u" \u043C/\u0441");
-const QString Latin = QStringLiteral(u" \u043C/c");
 
 class WorkingEnd : public testing::Test {
 protected:
