@@ -33,4 +33,26 @@ void Choice::setIndex(int index) {
     if (update(m_index, index)) emit chosen(index);
 }
 
+void Grid::setSize(int rows, int columns) {
+    m_columns = columns;
+    m_widths.assign(columns, 0);
+    m_cells.assign(rows, QStringList(columns));
+    emit changed();
+}
+
+void Grid::setFixed(int rows, int columns) {
+    m_fixedRows = rows;
+    m_fixedColumns = columns;
+    emit changed();
+}
+
+void Grid::setRows(const std::vector<QStringList>& rows) {
+    for (int row = 0; row < this->rows(); ++row) {
+        QStringList& cells = m_cells[row];
+        for (int column = 0; column < m_columns; ++column)
+            cells[column] = row < std::ssize(rows) && column < rows[row].size() ? rows[row][column] : QString{};
+    }
+    emit changed();
+}
+
 } // namespace nuvra

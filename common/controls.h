@@ -122,9 +122,44 @@ public:
     bool isLocked() const { return m_locked; }
     void setLocked(bool locked) { update(m_locked, locked); }
 
+    /// In points, as a rule chooses it for the length of the text; 0 leaves the window's own size. A window may scale
+    /// the points to its screen, but keeps their proportions.
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int points) { update(m_fontSize, points); }
+
 private:
     QString m_text;
     bool m_locked = false;
+    int m_fontSize = 0;
+};
+
+/// A table of texts, as in the archive views. Row 0 and column 0 may be fixed titles.
+class Grid : public Control {
+public:
+    int rows() const { return static_cast<int>(m_cells.size()); }
+    int columns() const { return m_columns; }
+    /// Every cell becomes empty.
+    void setSize(int rows, int columns);
+
+    int fixedRows() const { return m_fixedRows; }
+    int fixedColumns() const { return m_fixedColumns; }
+    void setFixed(int rows, int columns);
+
+    /// Relative widths, in the units that the table of the view gives (twentieths of a point); 0 hides the column.
+    int columnWidth(int column) const { return m_widths.at(column); }
+    void setColumnWidth(int column, int width) { update(m_widths.at(column), width); }
+
+    const QString& cell(int row, int column) const { return m_cells.at(row).at(column); }
+    void setCell(int row, int column, const QString& text) { update(m_cells.at(row)[column], text); }
+    /// All rows at once, as one change; a row may be shorter than the grid, and the rest of its cells become empty.
+    void setRows(const std::vector<QStringList>& rows);
+
+private:
+    int m_columns = 0;
+    int m_fixedRows = 0;
+    int m_fixedColumns = 0;
+    std::vector<int> m_widths;
+    std::vector<QStringList> m_cells;
 };
 
 /// One item out of several: a list, a group of option buttons or the pages of a page control.

@@ -13,7 +13,7 @@ class Computer {
 public:
     Computer();
 
-    Platform platform() { return {m_clock, m_paths, m_ports, m_speaker, m_kadrel}; }
+    Platform platform() { return {m_clock, m_paths, m_ports, m_speaker, m_kadrel, m_printers}; }
 
 private:
     Paths m_paths;
@@ -21,6 +21,7 @@ private:
     SystemSerialPorts m_ports{m_paths};
     SystemSpeaker m_speaker;
     Kadrel m_kadrel{m_ports, m_clock};
+    SystemPrinters m_printers;
 };
 
 } // namespace nuvra

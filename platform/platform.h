@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/device_exchange.h"
 #include "platform/paths.h"
+#include "platform/printer.h"
 #include "platform/serial_port.h"
 #include "platform/speaker.h"
 
@@ -15,6 +16,7 @@ struct Platform {
     SerialPorts& ports;
     Speaker& speaker;
     DeviceExchange& devices; ///< the instruments' exchange, on `ports` and `clock`
+    Printers& printers;
 };
 
 } // namespace nuvra

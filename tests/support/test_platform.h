@@ -71,7 +71,7 @@ struct TestPlatform {
     /// The first call fixes the ports and the exchange that the program is given.
     Platform platform() {
         if (!devicesInUse) devicesInUse = (kadrel = std::make_unique<Kadrel>(*portsInUse, clock)).get();
-        return {clock, paths, *portsInUse, speaker, *devicesInUse};
+        return {clock, paths, *portsInUse, speaker, *devicesInUse, printers};
     }
 
     Sandbox files;
@@ -79,8 +79,9 @@ struct TestPlatform {
     Paths paths{files.folder(), files.folder()};
     MemoryPorts ports;
     RecordingSpeaker speaker;
-    SerialPorts* portsInUse = &ports;       ///< the program's serial ports: these, or a simulated world
-    DeviceExchange* devicesInUse = nullptr; ///< the instruments' exchange: a real one on portsInUse, or a test's
+    PdfPrinters printers{files.path("printouts")}; ///< each job a PDF file in the sandbox
+    SerialPorts* portsInUse = &ports;              ///< the program's serial ports: these, or a simulated world
+    DeviceExchange* devicesInUse = nullptr;        ///< the instruments' exchange: a real one on portsInUse, or a test's
     std::unique_ptr<Kadrel> kadrel;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/scrambled_journal.h"
+#include "platform/folder.h"
+
+#include <QDate>
+
+// NET<DD_MM>.NET in the day folder: when a display program started and ended and when its link to the observer came
+// and went. Scrambled as the day journals are; the caller's text is stored as it stands, without separators.
+namespace nuvra {
+
+QString connectionJournalPath(const Folder& archive, QDate day);
+
+class ConnectionJournal {
+public:
+    explicit ConnectionJournal(const Folder& archive) : m_archive{archive} {}
+
+    /// Records go to this day's file from now on.
+    void setDay(QDate day) { m_file.setPath(connectionJournalPath(m_archive, day)); }
+    const QString& path() const { return m_file.path(); }
+
+    /// A record that the file does not take now waits for the next one.
+    void ZapisGurnalNET(const QString& record) { (void)m_file.append(record); }
+
+private:
+    const Folder& m_archive;
+    ScrambledJournal m_file;
+};
+
+} // namespace nuvra

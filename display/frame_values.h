@@ -1,0 +1,77 @@
+#pragma once
+
+#include "display/panel.h"
+#include "display/settings.h"
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// How a data frame's value fields reach the dispatcher's screen.
+namespace nuvra::display {
+
+/// A frame that cannot be read on: a field without its ";", or text where a number must be.
+class FrameError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The payload, cut field by field: each field is the text up to its ";".
+class Fields {
+public:
+    explicit Fields(QString payload) : m_rest{std::move(payload)} {}
+
+    /// Throws FrameError when no ";" is left.
+    QString next();
+    /// Drops a field unread.
+    void skip() { next(); }
+    /// What follows the fields taken so far.
+    const QString& rest() const { return m_rest; }
+
+private:
+    QString m_rest;
+};
+
+/// A field that holds nothing but blanks.
+bool isBlank(QStringView field);
+
+/// A received direction: the first three characters read as a number, the deviation taken off.
+struct Direction {
+    float indicator; ///< for the rose: not rounded, not reduced to a turn
+    int shown;       ///< for the label: 10 to 360 in steps of 10; north is 360
+};
+Direction shownDirection(QStringView field, int M_Deviac);
+
+/// Writes the value fields of each frame onto the main window.
+class FrameValues {
+public:
+    FrameValues(Panel& panel, const Settings& settings);
+
+    /// Field 2. The working end's frame takes the dark red, its rose's colours and the "мк" label, as derived from
+    /// the course and never toggled. Throws FrameError for a course that is not a number.
+    void showWorkingCourse(const QString& field);
+
+    /// Fields 3 to 16, both ends' wind, then both roses, the left first.
+    void showWinds(Fields& fields);
+
+    /// Fields 17 to 32: cloud base and layers, visibility, RVR, weather, runway state, T, U and Td.
+    void showCloudsVisibilityWeather(Fields& fields);
+
+    /// Fields 33 and 34. Returns whether the whole hectopascals differ from those shown before (or none were
+    /// shown), which calls for the QNH alert; a frame without QNH empties the label and calls for none.
+    bool showQNH(Fields& fields);
+
+    /// Fields 35 to 38.
+    void showQFE(Fields& fields);
+
+    /// The working course as last received.
+    int RabKursPriem() const { return m_RabKursPriem; }
+
+private:
+    Panel& m_panel;
+    const Settings& m_settings;
+    int m_RabKursPriem;
+};
+
+} // namespace nuvra::display
