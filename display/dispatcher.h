@@ -6,6 +6,7 @@
 #include "common/frame_reception.h"
 #include "common/notices.h"
 #include "common/observer_line.h"
+#include "common/settings_file.h"
 #include "common/sound_queue.h"
 #include "display/archive_view.h"
 #include "display/frame_values.h"
@@ -55,14 +56,17 @@ signals:
     void ended();
 
 private:
-    void readSettings();
+    void readSettings(const SettingsFile& file);
     void setCourses();
     void tick();
-    void linkLost();
-    void newDay();
-    void showFrame(const QByteArray& frame, const QString& text);
+    void rollDay();
+    void rollHour();
+    void watchLink();
+    void showFrame(const QString& text);
+    void keepLinkAlive();
+    void linkRestored();
     void correctClock(DateTime stamp, qsizetype payloadLength);
-    void BlinkQNH();
+    void alertQNH();
     DateTime now() const { return m_platform.clock.now(); }
     QString timeNow() const;
 

@@ -3,7 +3,7 @@
 #include "common/colors.h"
 #include "common/leading_number.h"
 #include "common/rounding.h"
-#include "observer/base/settings_file.h"
+#include "common/settings_file.h"
 #include "observer/base/wind_state.h"
 
 #include <QFileInfo>
@@ -93,7 +93,7 @@ class SectionReader {
 public:
     SectionReader(const SensorGroup& group, Workstation& station, DeviceExchange& exchange, KOMPortList& registry)
         : m_group{group}, m_station{station}, m_exchange{exchange}, m_registry{registry}, m_file{
-                                                                                              station.platform.paths} {}
+                                                                                              station.settingsFile()} {}
 
     /// `check` may stop the reading at a place, before its kits; it is told the place and its count of kits.
     bool read(const std::function<bool(int place, const QString& section, std::optional<int> count)>& check = {}) {

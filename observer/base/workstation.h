@@ -2,6 +2,7 @@
 
 #include "common/blinker.h"
 #include "common/notices.h"
+#include "common/settings_file.h"
 #include "observer/base/hourly_table.h"
 #include "observer/base/journal.h"
 #include "observer/base/link_state.h"
@@ -21,11 +22,15 @@ struct ArchiveDates {
     DateTime Data3Chas; ///< the start of the three-hour table
 };
 
+/// The observer's settings beside the program.
+inline constexpr auto SettingsFileName = "Kova2_N.ini";
+
 /// The services and the state that all the jobs of the observer's program share. It holds no rules.
 struct Workstation {
     explicit Workstation(const Platform& outside) : platform{outside} {}
 
     DateTime now() const { return platform.clock.now(); }
+    SettingsFile settingsFile() const { return SettingsFile{platform.paths.file(SettingsFileName)}; }
 
     Platform platform;
     Settings settings;

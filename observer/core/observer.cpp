@@ -62,7 +62,7 @@ bool Observer::claimWorkplace() {
 
 bool Observer::readSettings() {
     const Paths& paths = m_station.platform.paths;
-    auto settings = ReadNastroyki(SettingsFile{paths}, paths, m_station.notices);
+    auto settings = ReadNastroyki(SettingsFile{paths.file(SettingsFileName)}, paths, m_station.notices);
     if (!settings) return false;
     m_station.settings = *std::move(settings);
     m_station.sounds.setPlayBeep(m_station.settings.PlayBeep);

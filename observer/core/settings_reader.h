@@ -1,8 +1,9 @@
 #pragma once
 
 #include "common/notices.h"
+#include "common/settings_file.h"
 #include "observer/base/settings.h"
-#include "observer/base/settings_file.h"
+#include "platform/paths.h"
 
 namespace nuvra::observer {
 

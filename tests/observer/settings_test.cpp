@@ -94,7 +94,7 @@ TEST(Settings, TheArchiveIsMadeWhetherItIsGivenOrNot) {
         Notices notices{platform.clock, windows};
         const Operator person{notices};
 
-        ASSERT_TRUE(ReadNastroyki(SettingsFile{platform.paths}, platform.paths, notices));
+        ASSERT_TRUE(ReadNastroyki(SettingsFile{platform.paths.file("Kova2_N.ini")}, platform.paths, notices));
         EXPECT_TRUE(Folder{platform.files.path(made)}.exists()) << made;
     }
 }

@@ -1,8 +1,8 @@
-#include "observer/base/settings_file.h"
+#include "common/settings_file.h"
 
 #include <utility>
 
-namespace nuvra::observer {
+namespace nuvra {
 
 std::optional<int> SettingsFile::integer(const QString& section, const QString& key) const {
     const auto value = integerAsWritten(section, key);
@@ -20,4 +20,4 @@ std::optional<QString> SettingsFile::text(const QString& section, const QString&
     return value.isEmpty() ? std::nullopt : std::optional{value};
 }
 
-} // namespace nuvra::observer
+} // namespace nuvra

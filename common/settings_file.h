@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/paths.h"
+#include "platform/ini_file.h"
 
-namespace nuvra::observer {
+namespace nuvra {
 
-/// Kova2_N.ini, with the conventions that every reader of it shares.
+/// A program's settings file, with the conventions that every reader of one shares.
 class SettingsFile {
 public:
-    explicit SettingsFile(const Paths& paths) : m_ini{IniFile::load(paths.file("Kova2_N.ini"))} {}
+    explicit SettingsFile(const QString& path) : m_ini{IniFile::load(path)} {}
 
     /// A 16-bit integer. A value of -1 counts as missing, and so does one that is no such number.
     std::optional<int> integer(const QString& section, const QString& key) const;
@@ -21,4 +21,4 @@ private:
     IniFile m_ini;
 };
 
-} // namespace nuvra::observer
+} // namespace nuvra
