@@ -26,6 +26,9 @@ public:
     QString next();
     /// Drops a field unread.
     void skip() { next(); }
+    /// The text up to the next ":", for the items behind the fields; the rest then starts behind it. None when no
+    /// ":" is left.
+    std::optional<QString> nextTag();
     /// What follows the fields taken so far.
     const QString& rest() const { return m_rest; }
 
@@ -65,13 +68,27 @@ public:
     /// Fields 35 to 38.
     void showQFE(Fields& fields);
 
-    /// The working course as last received.
-    int RabKursPriem() const { return m_RabKursPriem; }
+    /// The working course as last received; the left end's course until a frame brings one.
+    int RabKursPriem() const { return m_RabKursPriem.value_or(m_settings.KursSleva); }
 
 private:
+    /// What a wind block leaves for its side's rose.
+    struct RoseWind {
+        float direction = 0; ///< 0 when the direction field was blank
+        bool sector = false;
+        int sectorMin = 0;
+        int sectorMax = 0;
+    };
+
+    Side sideOfEnd1() const { return m_settings.Position == 0 ? Side::Left : Side::Right; }
+    void showWind(Fields& fields, Side side, RoseWind& wind);
+    /// Shows or hides the caption "Сектор" and the two sector labels of a side; hidden labels are emptied.
+    void ShowSektor(bool left, bool show);
+    void showQFE(Fields& fields, Side side);
+
     Panel& m_panel;
     const Settings& m_settings;
-    int m_RabKursPriem;
+    std::optional<int> m_RabKursPriem; // read at the first frame: the settings come after construction
 };
 
 } // namespace nuvra::display
