@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -8,10 +10,13 @@
 namespace nuvra {
 namespace {
 
-/// A job on a QPrinter, drawn in millimetres.
+/// A job on a QPrinter, drawn in millimetres. A job into a file writes it aside, and the file takes its name only when
+/// the job is finished whole.
 class QtPrinter final : public Printer {
 public:
-    explicit QtPrinter(std::unique_ptr<QPrinter> printer) : m_printer{std::move(printer)} {
+    explicit QtPrinter(std::unique_ptr<QPrinter> printer, QString file = {})
+        : m_printer{std::move(printer)}, m_file{std::move(file)} {
+        if (!m_file.isEmpty()) m_printer->setOutputFileName(partOf(m_file));
         m_printer->setFullPage(false);
         m_ok = m_painter.begin(m_printer.get());
         if (!m_ok) return;
@@ -28,6 +33,7 @@ public:
             m_printer->abort();
             m_painter.end();
         }
+        if (!m_file.isEmpty()) QFile::remove(partOf(m_file));
     }
 
     QSizeF pageSize() const override { return m_size; }
@@ -50,24 +56,33 @@ public:
     }
 
     bool print(QPointF at, const QString& text) override {
-        if (!m_ok) return false;
+        if (!healthy()) return false;
         m_painter.save();
         m_painter.translate(at);
         m_painter.scale(1 / Magnification, 1 / Magnification);
         m_painter.drawText(QPointF{0, QFontMetricsF{m_font}.ascent()}, text);
         m_painter.restore();
-        return true;
+        return healthy();
     }
 
-    bool newPage() override { return m_ok = m_ok && m_printer->newPage(); }
+    bool newPage() override { return m_ok = healthy() && m_printer->newPage(); }
 
     bool finish() override {
-        if (!m_ok) return false;
+        if (!healthy()) return false;
         m_ok = m_painter.end() && m_printer->printerState() != QPrinter::Error;
+        if (m_ok && !m_file.isEmpty()) {
+            QFile::remove(m_file);
+            m_ok = QFile::rename(partOf(m_file), m_file);
+        }
         return m_ok;
     }
 
 private:
+    static QString partOf(const QString& file) { return file + ".part"; }
+
+    /// A printer that was switched off or ran out of room says so only by its state.
+    bool healthy() { return m_ok = m_ok && m_printer->printerState() != QPrinter::Error; }
+
     static constexpr double MillimetresPerPoint = 25.4 / 72;
     // Fonts are sized in tenths of a millimetre, since a pixel size is a whole number.
     static constexpr double Magnification = 10;
@@ -76,6 +91,7 @@ private:
     QPainter m_painter;
     QFont m_font;
     QSizeF m_size;
+    QString m_file;
     bool m_ok = false;
 };
 
@@ -94,9 +110,9 @@ std::unique_ptr<Printer> PdfPrinters::startJob(const QString& name) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setPageSize(QPageSize{QPageSize::A4});
-    printer->setOutputFileName(fileOf(name));
     printer->setDocName(name);
-    return std::make_unique<QtPrinter>(std::move(printer));
+    QDir{}.mkpath(m_folder);
+    return std::make_unique<QtPrinter>(std::move(printer), fileOf(name));
 }
 
 QString PdfPrinters::fileOf(const QString& name) const {
