@@ -110,8 +110,11 @@ QWidget* wind(const Panel& panel, const WindSide& side, const Frame& frame, cons
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     };
-    add(words("Направл."), value(panel.Lisva, "Lisva", side.direction, Foremost, "360°"));
-    add(words("Скорость"), value(panel.Lisva, "Lisva", side.speed, Foremost, "88 м/с"));
+    // The wind as it is read out, "240°, 7 м/с", on one line.
+    FittedLabel* direction = value(panel.Lisva, "Lisva", side.direction, Foremost, "360°");
+    direction->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows->addWidget(direction, row, 0);
+    rows->addWidget(value(panel.Lisva, "Lisva", side.speed, Foremost, "88 м/с"), row++, 1, 1, 2);
     add(words("Порыв"), value(panel.Lisva, "Lisva", side.gust, Large, "88 м/с"));
     // The sector comes and goes with the width of the wind's swing, every 15 s: its row keeps its room.
     add(steady(caption(side.sectorCaption)), steady(value(panel.Lisva, "Lisva", side.sectorFrom, Ordinary, "360°")),
@@ -124,7 +127,9 @@ QWidget* wind(const Panel& panel, const WindSide& side, const Frame& frame, cons
     auto* content = new QHBoxLayout;
     content->setSpacing(12);
     content->addWidget(new WinderWidget{rose, side.roseName}, 1);
-    rows->setColumnMinimumWidth(0, QFontMetrics{sansFont(Legend)}.horizontalAdvance("Макс. прод.") + 12);
+    rows->setColumnMinimumWidth(0, std::max(QFontMetrics{sansFont(Legend)}.horizontalAdvance("Макс. прод."),
+                                            QFontMetrics{sansFont(Foremost, QFont::Bold)}.horizontalAdvance("360°")) +
+                                       12);
     auto* values = new QWidget;
     values->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred); // the rose takes the rest
     values->setLayout(rows);
@@ -248,9 +253,9 @@ Form1::Form1(Panel& panel, Actions actions) : m_panel{panel}, m_actions{std::mov
     column->setContentsMargins(8, 6, 8, 8);
     column->setSpacing(6);
     column->addLayout(topStrip(panel));
-    column->addLayout(winds, 10);
+    column->addLayout(winds, 3);
     column->addLayout(values);
-    column->addWidget(m_mentar, 3);
+    column->addWidget(m_mentar, 2);
     column->addWidget(reason);
     column->addWidget(information);
 

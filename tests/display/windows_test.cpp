@@ -186,14 +186,16 @@ TEST_F(DispatcherWindow, APressOnTheReportShowsTheMetarUntilItLosesTheFocus) {
     QTest::mousePress(report, Qt::RightButton);
     EXPECT_FALSE(metar.isVisible());
     QTest::mousePress(report, Qt::LeftButton);
+    QCoreApplication::processEvents(); // the desktop activates the window
     EXPECT_TRUE(panel.FormMetarShown.isChecked());
     EXPECT_TRUE(metar.isVisible());
     EXPECT_EQ(metar.geometry(), FormMetar::placeOn(window.screen()->geometry()));
     EXPECT_TRUE(metar.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(metar.windowFlags().testFlag(Qt::Tool));
 
-    QEvent focusLost{QEvent::WindowDeactivate};
-    QApplication::sendEvent(&metar, &focusLost);
+    EXPECT_TRUE(metar.isActiveWindow());
+    window.activateWindow();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(metar.isVisible());
     EXPECT_FALSE(panel.FormMetarShown.isChecked());
 }
