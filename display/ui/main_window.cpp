@@ -136,8 +136,9 @@ QWidget* wind(const Panel& panel, const WindSide& side, const Frame& frame, cons
     values->setMaximumWidth(values->minimumSizeHint().width() + 24);
     content->addWidget(values);
     // The course of the working end stands in the heading of its frame, where the eye looks for the runway.
-    FittedLabel* courseLabel = steady(value(course, side.courseName, Large, "мк360"));
+    FittedLabel* courseLabel = value(course, side.courseName, Large, "мк360");
     courseLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    steady(courseLabel);
     return box(frame, side.frameName, content, courseLabel);
 }
 
