@@ -59,8 +59,8 @@ private:
     QFont m_own;
 };
 
-/// Writes the cells of a table that follows a grid. A refresh compares every cell, sets only those that differ and
-/// repaints once: the grid's rows come as one change.
+/// Writes the cells of a table that follows a grid. A refresh compares every cell, sets only those that differ,
+/// measures only the columns that changed and repaints once: the grid's rows come as one change.
 class GridCells {
 public:
     GridCells(const Grid& grid, QTableWidget* table, double pixelsPerUnit)
@@ -71,33 +71,54 @@ public:
         const int headerColumns = std::min(m_grid.fixedColumns(), 1);
         const int rows = std::max(m_grid.rows() - headerRows, 0);
         const int columns = std::max(m_grid.columns() - headerColumns, 0);
+        std::vector<bool> changed(columns, false);
         {
             const QSignalBlocker quiet{m_table->model()};
-            if (m_table->rowCount() != rows || m_table->columnCount() != columns) resize(rows, columns);
-            for (int row = 0; row < rows; ++row)
-                for (int column = 0; column < columns; ++column)
-                    setText(m_table->item(row, column), m_grid.cell(row + headerRows, column + headerColumns));
-            for (int row = 0; row < rows; ++row)
-                for (int column = 0; column < columns; ++column)
-                    markFixed(m_table->item(row, column),
-                              row + headerRows < m_grid.fixedRows() || column + headerColumns < m_grid.fixedColumns());
+            const std::pair fixed{m_grid.fixedRows(), m_grid.fixedColumns()};
+            if (m_table->rowCount() != rows || m_table->columnCount() != columns || fixed != m_fixed) {
+                resize(rows, columns);
+                m_fixed = fixed;
+                for (int row = 0; row < rows; ++row)
+                    for (int column = 0; column < columns; ++column)
+                        markFixed(m_table->item(row, column),
+                                  row + headerRows < fixed.first || column + headerColumns < fixed.second);
+                changed.assign(columns, true);
+            }
+            for (int row = 0; row < rows; ++row) {
+                QStringList& shown = m_shown[row];
+                for (int column = 0; column < columns; ++column) {
+                    const QString& text = m_grid.cell(row + headerRows, column + headerColumns);
+                    if (shown[column] == text) continue;
+                    shown[column] = text;
+                    m_table->item(row, column)->setText(text);
+                    changed[column] = true;
+                }
+            }
         }
-        setHeaders(headerRows, headerColumns, rows, columns);
+        setHeaders(headerRows, headerColumns, rows, columns, changed);
+        if (std::exchange(m_measuredFont, m_table->font()) != m_table->font()) changed.assign(columns, true);
+        m_needed.resize(columns);
         for (int column = 0; column < columns; ++column) {
+            if (changed[column]) m_needed[column] = neededWidth(column, headerRows);
             const int width = m_grid.columnWidth(column + headerColumns);
             m_table->setColumnHidden(column, width == 0);
-            if (width > 0) m_table->setColumnWidth(column, std::max(pixels(width), neededWidth(column, headerRows)));
+            if (width > 0) m_table->setColumnWidth(column, std::max(pixels(width), m_needed[column]));
         }
         m_table->viewport()->update();
     }
 
 private:
+    /// New cells are empty.
     void resize(int rows, int columns) {
+        m_shown.assign(rows, QStringList(columns));
         m_table->setRowCount(rows);
         m_table->setColumnCount(columns);
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column) {
-                if (m_table->item(row, column)) continue;
+                if (QTableWidgetItem* item = m_table->item(row, column)) {
+                    item->setText({});
+                    continue;
+                }
                 auto* item = new QTableWidgetItem;
                 item->setTextAlignment(Qt::AlignCenter);
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -105,22 +126,23 @@ private:
             }
     }
 
-    static void setText(QTableWidgetItem* item, const QString& text) {
-        if (item->text() != text) item->setText(text);
-    }
-
     static void markFixed(QTableWidgetItem* item, bool fixed) {
         const QBrush ground = fixed ? QBrush{QColor{192, 192, 192}} : QBrush{};
         if (item->background() != ground) item->setBackground(ground);
     }
 
-    void setHeaders(int headerRows, int headerColumns, int rows, int columns) {
+    /// Marks the columns whose titles changed.
+    void setHeaders(int headerRows, int headerColumns, int rows, int columns, std::vector<bool>& changed) {
         m_table->horizontalHeader()->setVisible(headerRows > 0);
         if (headerRows > 0) {
             QStringList titles;
             for (int column = 0; column < columns; ++column)
                 titles += title(m_grid.cell(0, column + headerColumns));
-            if (titles != m_columnTitles) m_table->setHorizontalHeaderLabels(m_columnTitles = titles);
+            if (titles != m_columnTitles) {
+                for (int column = 0; column < columns; ++column)
+                    if (titles[column] != m_columnTitles.value(column)) changed[column] = true;
+                m_table->setHorizontalHeaderLabels(m_columnTitles = titles);
+            }
         }
         m_table->verticalHeader()->setVisible(headerColumns > 0 && m_grid.columnWidth(0) != 0);
         if (headerColumns > 0) {
@@ -158,6 +180,10 @@ private:
     double m_pixelsPerUnit;
     QStringList m_columnTitles;
     QStringList m_rowTitles;
+    std::vector<QStringList> m_shown; // the texts of the cells, to be compared faster than the items' own
+    std::pair<int, int> m_fixed{-1, -1};
+    std::vector<int> m_needed; // the width that the texts of each column need, measured when they change
+    QFont m_measuredFont;
 };
 
 } // namespace
