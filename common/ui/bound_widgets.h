@@ -41,7 +41,8 @@ QWidget* optionsFor(Choice& choice, const QString& name);
 /// One empty page for each item that the choice has now.
 QTabWidget* pagesFor(Choice& choice, const QString& name);
 /// Fixed rows and columns become the headers (their first) and grey cells (the others). A title's lines may be joined
-/// by CR. Widths are the grid's units times `pixelsPerUnit`; a width of 0 hides the column.
+/// by CR. Widths are the grid's units times `pixelsPerUnit`, or more where a column's texts need it; a width of 0 hides
+/// the column.
 QTableWidget* gridFor(const Grid& grid, const QString& name, double pixelsPerUnit);
 
 } // namespace nuvra
