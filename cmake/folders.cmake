@@ -9,6 +9,7 @@ function(add_folder folder)
     string(REPLACE "/" "_" target ${folder})
     string(REPLACE "/" "_" below "${arg_ON}")
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$") # a program's entry point stands above every folder
 
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -1,6 +1,7 @@
 #include "common/ui/bound_widgets.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QTextDocument>
 
@@ -34,6 +35,156 @@ std::function<void()> itemFiller(const Choice& choice, List* list) {
         list->addItems(shown);
     };
 }
+
+/// Gives a widget the size that its control asks for, and its own font back when the control asks for none.
+class FontSize {
+public:
+    explicit FontSize(double pixelsPerPoint) : m_pixelsPerPoint{pixelsPerPoint} {}
+
+    void apply(int points, QWidget* widget) {
+        if (points == m_points) return;
+        if (m_points == 0) m_own = widget->font();
+        m_points = points;
+        QFont font = m_own;
+        if (points > 0 && m_pixelsPerPoint > 0)
+            font.setPixelSize(qRound(points * m_pixelsPerPoint));
+        else if (points > 0)
+            font.setPointSize(points);
+        widget->setFont(font);
+    }
+
+private:
+    double m_pixelsPerPoint;
+    int m_points = 0;
+    QFont m_own;
+};
+
+/// Writes the cells of a table that follows a grid. A refresh compares every cell, sets only those that differ,
+/// measures only the columns that changed and repaints once: the grid's rows come as one change.
+class GridCells {
+public:
+    GridCells(const Grid& grid, QTableWidget* table, double pixelsPerUnit)
+        : m_grid{grid}, m_table{table}, m_pixelsPerUnit{pixelsPerUnit} {}
+
+    void refresh() {
+        const int headerRows = std::min(m_grid.fixedRows(), 1);
+        const int headerColumns = std::min(m_grid.fixedColumns(), 1);
+        const int rows = std::max(m_grid.rows() - headerRows, 0);
+        const int columns = std::max(m_grid.columns() - headerColumns, 0);
+        std::vector<bool> changed(columns, false);
+        {
+            const QSignalBlocker quiet{m_table->model()};
+            const std::pair fixed{m_grid.fixedRows(), m_grid.fixedColumns()};
+            if (m_table->rowCount() != rows || m_table->columnCount() != columns || fixed != m_fixed) {
+                resize(rows, columns);
+                m_fixed = fixed;
+                for (int row = 0; row < rows; ++row)
+                    for (int column = 0; column < columns; ++column)
+                        markFixed(m_table->item(row, column),
+                                  row + headerRows < fixed.first || column + headerColumns < fixed.second);
+                changed.assign(columns, true);
+            }
+            for (int row = 0; row < rows; ++row) {
+                QStringList& shown = m_shown[row];
+                for (int column = 0; column < columns; ++column) {
+                    const QString& text = m_grid.cell(row + headerRows, column + headerColumns);
+                    if (shown[column] == text) continue;
+                    shown[column] = text;
+                    m_table->item(row, column)->setText(text);
+                    changed[column] = true;
+                }
+            }
+        }
+        setHeaders(headerRows, headerColumns, rows, columns, changed);
+        if (std::exchange(m_measuredFont, m_table->font()) != m_table->font()) changed.assign(columns, true);
+        m_needed.resize(columns);
+        for (int column = 0; column < columns; ++column) {
+            if (changed[column]) m_needed[column] = neededWidth(column, headerRows);
+            const int width = m_grid.columnWidth(column + headerColumns);
+            m_table->setColumnHidden(column, width == 0);
+            if (width > 0) m_table->setColumnWidth(column, std::max(pixels(width), m_needed[column]));
+        }
+        m_table->viewport()->update();
+    }
+
+private:
+    /// New cells are empty.
+    void resize(int rows, int columns) {
+        m_shown.assign(rows, QStringList(columns));
+        m_table->setRowCount(rows);
+        m_table->setColumnCount(columns);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                if (QTableWidgetItem* item = m_table->item(row, column)) {
+                    item->setText({});
+                    continue;
+                }
+                auto* item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignCenter);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                m_table->setItem(row, column, item);
+            }
+    }
+
+    static void markFixed(QTableWidgetItem* item, bool fixed) {
+        const QBrush ground = fixed ? QBrush{QColor{192, 192, 192}} : QBrush{};
+        if (item->background() != ground) item->setBackground(ground);
+    }
+
+    /// Marks the columns whose titles changed.
+    void setHeaders(int headerRows, int headerColumns, int rows, int columns, std::vector<bool>& changed) {
+        m_table->horizontalHeader()->setVisible(headerRows > 0);
+        if (headerRows > 0) {
+            QStringList titles;
+            for (int column = 0; column < columns; ++column)
+                titles += title(m_grid.cell(0, column + headerColumns));
+            if (titles != m_columnTitles) {
+                for (int column = 0; column < columns; ++column)
+                    if (titles[column] != m_columnTitles.value(column)) changed[column] = true;
+                m_table->setHorizontalHeaderLabels(m_columnTitles = titles);
+            }
+        }
+        m_table->verticalHeader()->setVisible(headerColumns > 0 && m_grid.columnWidth(0) != 0);
+        if (headerColumns > 0) {
+            QStringList titles;
+            for (int row = 0; row < rows; ++row)
+                titles += title(m_grid.cell(row + headerRows, 0));
+            if (titles != m_rowTitles) m_table->setVerticalHeaderLabels(m_rowTitles = titles);
+            m_table->verticalHeader()->setMinimumWidth(pixels(m_grid.columnWidth(0)));
+        }
+    }
+
+    /// Titles of two lines come joined by CR.
+    static QString title(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
+
+    int pixels(int units) const { return qRound(units * m_pixelsPerUnit); }
+
+    /// The table's font is larger than the one that the widths were made for: a column is never narrower than its
+    /// texts, so that no value is cut.
+    int neededWidth(int column, int headerRows) const {
+        constexpr int Padding = 8;
+        const QFontMetrics cells{m_table->font()};
+        int needed = 0;
+        for (int row = 0; row < m_table->rowCount(); ++row)
+            needed = std::max(needed, cells.horizontalAdvance(m_table->item(row, column)->text()));
+        if (headerRows > 0) {
+            const QFontMetrics titles{m_table->horizontalHeader()->font()};
+            for (const QString& line : m_columnTitles.value(column).split('\n'))
+                needed = std::max(needed, titles.horizontalAdvance(line));
+        }
+        return needed + Padding;
+    }
+
+    const Grid& m_grid;
+    QTableWidget* m_table;
+    double m_pixelsPerUnit;
+    QStringList m_columnTitles;
+    QStringList m_rowTitles;
+    std::vector<QStringList> m_shown; // the texts of the cells, to be compared faster than the items' own
+    std::pair<int, int> m_fixed{-1, -1};
+    std::vector<int> m_needed; // the width that the texts of each column need, measured when they change
+    QFont m_measuredFont;
+};
 
 } // namespace
 
@@ -97,15 +248,16 @@ QCheckBox* checkBoxFor(Check& check, const QString& name) {
     return widget;
 }
 
-QPlainTextEdit* editorFor(TextBox& box, const QString& name) {
+QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoint) {
     auto* widget = new QPlainTextEdit;
     widget->setTabChangesFocus(true);
     // The editor alters line ends, so its own text cannot tell whether it shows the box's.
     auto shown = std::make_shared<QString>();
-    follow(box, widget, name, [&box, widget, shown] {
+    follow(box, widget, name, [&box, widget, shown, size = FontSize{pixelsPerPoint}]() mutable {
+        size.apply(box.fontSize(), widget);
         if (std::exchange(*shown, box.text()) != box.text()) widget->setPlainText(box.text());
         widget->setReadOnly(box.isLocked());
-        QPalette palette;
+        QPalette palette = widget->palette(); // a box without colours of its own keeps those of its window
         if (box.backColor().isValid()) palette.setColor(QPalette::Base, box.backColor());
         if (box.foreColor().isValid()) palette.setColor(QPalette::Text, box.foreColor());
         widget->setPalette(palette);
@@ -174,6 +326,18 @@ QTabWidget* pagesFor(Choice& choice, const QString& name) {
         widget->setCurrentIndex(choice.index());
     });
     QObject::connect(widget, &QTabWidget::currentChanged, &choice, &Choice::setIndex);
+    return widget;
+}
+
+QTableWidget* gridFor(const Grid& grid, const QString& name, double pixelsPerUnit) {
+    auto* widget = new QTableWidget;
+    widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget->setWordWrap(false);
+    widget->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    widget->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    widget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    follow(grid, widget, name,
+           [cells = std::make_shared<GridCells>(grid, widget, pixelsPerUnit)] { cells->refresh(); });
     return widget;
 }
 

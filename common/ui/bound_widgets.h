@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <functional>
 
@@ -30,12 +31,18 @@ FittedLabel* labelFor(const Label& label, const QString& name, const QFont& font
 QGroupBox* groupFor(const Frame& frame, const QString& name);
 QPushButton* buttonFor(Button& button, const QString& name);
 QCheckBox* checkBoxFor(Check& check, const QString& name);
-QPlainTextEdit* editorFor(TextBox& box, const QString& name);
+/// The box's font size is taken in points, or as `pixelsPerPoint` times as many pixels when that is not 0; a size of 0
+/// leaves the widget its own font.
+QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoint = 0);
 QComboBox* comboFor(Choice& choice, const QString& name);
 QListWidget* listFor(Choice& choice, const QString& name);
 /// One option button for each item that the choice has now, in a row.
 QWidget* optionsFor(Choice& choice, const QString& name);
 /// One empty page for each item that the choice has now.
 QTabWidget* pagesFor(Choice& choice, const QString& name);
+/// Fixed rows and columns become the headers (their first) and grey cells (the others). A title's lines may be joined
+/// by CR. Widths are the grid's units times `pixelsPerUnit`, or more where a column's texts need it; a width of 0 hides
+/// the column.
+QTableWidget* gridFor(const Grid& grid, const QString& name, double pixelsPerUnit);
 
 } // namespace nuvra

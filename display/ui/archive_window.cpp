@@ -1,0 +1,91 @@
+#include "display/ui/archive_window.h"
+
+#include "common/ui/bound_widgets.h"
+#include "common/ui/look.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
+
+namespace nuvra::display {
+namespace {
+
+/// The grid's widths are twips, 15 to a pixel.
+constexpr double PixelsPerTwip = 1.0 / 15;
+
+QPushButton* arrow(Button& button, const QString& name, QStyle::StandardPixmap picture) {
+    QPushButton* widget = buttonFor(button, name);
+    widget->setIcon(widget->style()->standardIcon(picture));
+    widget->setIconSize({28, 28});
+    widget->setFixedSize(52, 40);
+    return widget;
+}
+
+/// The buttons of a tab, its title and what it shows.
+void fillTab(QWidget* page, ViewPanel& panel, int tab, Label& title, const QString& titleName, QWidget* content,
+             Button& print, const QString& printName) {
+    auto* head = new QHBoxLayout;
+    head->addWidget(arrow(panel.ComChasMin[tab], elementName("ComChasMin", tab), QStyle::SP_ArrowLeft));
+    head->addWidget(arrow(panel.ComChasPlus[tab], elementName("ComChasPlus", tab), QStyle::SP_ArrowRight));
+    QPushButton* calendar = buttonFor(panel.KalendarTab[tab], elementName("KalendarTab", tab));
+    calendar->setFixedHeight(40);
+    head->addWidget(calendar);
+    head->addSpacing(16);
+    FittedLabel* heading = labelFor(title, titleName, sansFont(20, QFont::Bold));
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    head->addWidget(heading, 1);
+    head->addWidget(buttonFor(print, printName));
+
+    auto* column = new QVBoxLayout{page};
+    column->addLayout(head);
+    column->addWidget(content, 1);
+}
+
+} // namespace
+
+ArchiveWindow::ArchiveWindow(ViewPanel& panel, QWidget* mainWindow, std::function<void()> closed)
+    : QDialog{mainWindow, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint}, m_closed{std::move(closed)} {
+    setObjectName(WindowName);
+    setWindowTitle("База.");
+
+    QTabWidget* tabs = pagesFor(panel.Tab, "Tab");
+    tabs->setFont(sansFont(17, QFont::Bold));
+
+    QTableWidget* grid = gridFor(panel.Grid, "Grid", PixelsPerTwip);
+    grid->setFont(sansFont(13));
+    grid->horizontalHeader()->setFont(sansFont(13, QFont::Bold));
+    grid->verticalHeader()->setFont(sansFont(13, QFont::Bold));
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    fillTab(tabs->widget(ViewPanel::HourTab), panel, ViewPanel::HourTab, panel.Label1, "Label1", grid,
+            panel.SecondTabPrint, "SecondTabPrint");
+
+    QPlainTextEdit* journal = editorFor(panel.TextArx, "TextArx");
+    journal->setFont(monospaceFont(16));
+    journal->setLineWrapMode(QPlainTextEdit::NoWrap);
+    fillTab(tabs->widget(ViewPanel::JournalTab), panel, ViewPanel::JournalTab, panel.Label2, "Label2", journal,
+            panel.GurPrint, "GurPrint");
+
+    auto* column = new QVBoxLayout{this};
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(tabs);
+}
+
+void ArchiveWindow::follow(bool shown) {
+    if (shown == isVisible()) return;
+    if (!shown) {
+        hide();
+        return;
+    }
+    setGeometry(screen()->availableGeometry()); // a desktop without a window manager maximises nothing
+    setWindowState(windowState() | Qt::WindowMaximized);
+    open();
+}
+
+void ArchiveWindow::done(int result) {
+    const bool wasShown = isVisible();
+    QDialog::done(result);
+    if (wasShown && m_closed) m_closed();
+}
+
+} // namespace nuvra::display
