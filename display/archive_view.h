@@ -38,6 +38,7 @@ signals:
 
 private:
     void showTab();
+    void show(int tab);
     void stepBack(int tab);
     void stepForward(int tab);
     void chooseDay(int tab);

@@ -70,6 +70,11 @@ public:
     /// A record of which nothing was ever set.
     bool isEmpty() const;
 
+    /// All 205 characters, as a file holds them.
+    QString text() const;
+    /// The record of 205 characters; a shorter text leaves the rest empty, a longer one is cut.
+    static ZapisIAM fromText(QStringView text);
+
     bool operator==(const ZapisIAM&) const = default;
 
 private:
@@ -93,6 +98,7 @@ QString hourFile(const Folder& PathArh, DateTime hour);
 
 class HourArchive {
 public:
+    /// `PathArh` is kept by reference: the settings fill it in after the archive is made.
     explicit HourArchive(const Folder& PathArh);
 
     /// At start: the table of the hour of `date`, from its file or blank, and a blank file where there is none.
@@ -112,8 +118,10 @@ public:
     void setCourses(const QString& received, int KursSleva);
     /// Copies what the screen shows.
     void MakeSnimok(const Panel& panel);
-    /// Files the record in the slot of `TekVremya`, in the table and in the file.
-    void store(DateTime TekVremya);
+    /// Files the record in the slot of `TekVremya`, in the table and in the file; the last seven seconds of an hour
+    /// go to the first record of the next hour's file. False when the opened file did not take the record, which the
+    /// frame handler logs as its error; a file that cannot be opened at all keeps the record in the table alone.
+    bool store(DateTime TekVremya);
 
     DateTime currentHour() const { return m_hour; }
     const std::array<ZapisIAM, SlotsPerHour>& TablIAM() const { return m_TablIAM; }
@@ -124,7 +132,14 @@ public:
     std::array<ZapisIAM, SlotsPerHour> readHour(DateTime hour) const;
 
 private:
-    const Folder m_PathArh;
+    void load(DateTime hour);
+    /// The hour's file, made blank with its folders where it is missing.
+    void ensureHourFile(DateTime hour) const;
+    bool MakeFileIAM(const QString& path) const;
+    enum class Written { Yes, NotOpened, Failed };
+    Written WriteZapisIAM(const QString& path, int slot, const ZapisIAM& record) const;
+
+    const Folder& m_PathArh; // the settings' own, read after construction
     DateTime m_hour;
     ZapisIAM m_TekZapisIAM;
     std::array<ZapisIAM, SlotsPerHour> m_TablIAM;

@@ -1,0 +1,46 @@
+#include "common/connection_journal.h"
+#include "display/archive_view.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+
+namespace nuvra::display {
+namespace {
+
+// The journal's records are not separated: each of them ends with ".", and so does a line of the view. What follows
+// the last "." is a record still being written.
+QStringList journalLines(const QString& journal) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype dot = journal.indexOf('.'); dot >= 0; dot = journal.indexOf('.', start)) {
+        lines += journal.mid(start, dot + 1 - start);
+        start = dot + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+void OtobrGurnalNET(ViewPanel& panel, QDate& DataGurnal, DateTime TekVremya, const Folder& PathArh,
+                    const QString& copyPath, Notices& notices) {
+    QString path = connectionJournalPath(PathArh, DataGurnal);
+    if (!QFileInfo{path}.isFile()) {
+        notices.ShowMSG("Нет журнала работы системы за указанную дату" + NewLineCR +
+                        "Будет выводиться журнал за текущие сутки");
+        DataGurnal = TekVremya.date();
+        path = connectionJournalPath(PathArh, DataGurnal);
+    }
+    panel.Label2.setCaption("Журнал работы за " + DataGurnal.toString("dd.MM.yyyy") + "г.");
+    panel.TextArx.setText({});
+
+    QString text;
+    for (const QString& line : journalLines(readScrambledJournal(path).value_or(QString{})))
+        text += line + "\r\n";
+    // The printout reads the copy; the view does not depend on it.
+    (void)replaceFile(copyPath, encode(text), Durability::Cached);
+    const auto copy = readFile(copyPath);
+    panel.TextArx.setText(copy ? decode(*copy) : text);
+}
+
+} // namespace nuvra::display
