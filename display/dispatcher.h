@@ -86,15 +86,13 @@ private:
 
     Timer Timer1;        // the main timer
     Timer m_izmQNH;      // the QNH sound, half a second after the change
-    Blinker m_blinkQNH;  // with PlayBeep, in place of the sound
-    Blinker m_blinkQFE1; // the two QFE captions can blink as QNH does; no rule starts them
-    Blinker m_blinkQFE2;
+    Blinker m_blinkQNH; // with PlayBeep, in place of the sound
 
     bool m_started = false;              // frames are handled only once start-up is done
     bool m_bothFrames = true;            // F10
     std::optional<Duration> m_lastFrame; // VremyaPoslKadra, on the monotonic clock; none while the link is down
-    bool m_shownSinceLoss = false;       // a frame has been shown since start or since the last loss
     DateTime m_lastFrameTime;            // the time of the last accepted frame by the clock, for the loss notice
+    QDate m_journalDay;                  // the day of the connection journal in use
 
 public:
     ArchiveView view{viewPanel,           m_archive,  kalendar,         notices,  windows,

@@ -1,3 +1,4 @@
+#include "common/ui/calendar_window.h"
 #include "common/ui/look.h"
 #include "common/ui/notice_window.h"
 #include "display/dispatcher.h"
@@ -33,10 +34,10 @@ int main(int argc, char* argv[]) {
     Form1 window{dispatcher.panel,
                  {.toggleRightFrame = [&] { dispatcher.toggleRightFrame(); },
                   .openArchive = [&] { dispatcher.openArchive(); },
-                  .activated = [&] { dispatcher.activated(); },
-                  .exit = [&] { dispatcher.exit(); }}};
+                  .activated = [&] { dispatcher.activated(); }}};
     const FormMSG notices{dispatcher.notices, &window};
     FormMetar metar{dispatcher.panel, &window};
+    KalendarWindow kalendar{dispatcher.kalendar, &window};
     ArchiveWindow archive{dispatcher.viewPanel, &window, [&] { dispatcher.view.closed(); }};
     QObject::connect(&dispatcher.view, &ArchiveView::shownChanged, &archive, &ArchiveWindow::follow);
     QObject::connect(&dispatcher, &Dispatcher::ended, [] { QApplication::exit(EXIT_SUCCESS); });

@@ -29,19 +29,25 @@ constexpr std::array<std::pair<const char16_t*, const char*>, 14> Reasons{{
 ReportItems::ReportItems(Panel& panel, SoundQueue& sounds, TextLogs& logs)
     : m_panel{panel}, m_sounds{sounds}, m_logs{logs} {}
 
-void ReportItems::handle(Fields& items) {
-    m_special = false;
+void forEachItem(Fields& items, const std::function<void(const QString& tag, const QString& value)>& take) {
     while (const std::optional<QString> tag = items.nextTag()) {
         // Another tag has no value of its own: the text behind its ":" is searched for the next one.
-        if (*tag == "MR")
-            MR(items.next());
-        else if (*tag == "MP")
-            MP(items.next());
-        else if (*tag == "MPR")
-            MPR(items.next());
-        else if (*tag == "SN")
-            SN(items.next());
+        if (*tag == "MR" || *tag == "MP" || *tag == "MPR" || *tag == "SN") take(*tag, items.next());
     }
+}
+
+void ReportItems::handle(Fields& items) {
+    m_special = false;
+    forEachItem(items, [this](const QString& tag, const QString& value) {
+        if (tag == "MR")
+            MR(value);
+        else if (tag == "MP")
+            MP(value);
+        else if (tag == "MPR")
+            MPR(value);
+        else
+            SN(value);
+    });
 }
 
 void ReportItems::MR(const QString& value) {

@@ -5,11 +5,16 @@
 #include "display/panel.h"
 #include "display/text_logs.h"
 
+#include <functional>
 #include <optional>
 
 // The items behind the value fields: the last reports, the reason of a SPECIAL and the additional information, each
 // announced by its sound and logged when it changes.
 namespace nuvra::display {
+
+/// Calls `take` with the tag and the value of each item of the rest of a payload, in order. Throws FrameError at an
+/// item without its ";", after the items before it.
+void forEachItem(Fields& items, const std::function<void(const QString& tag, const QString& value)>& take);
 
 class ReportItems {
 public:

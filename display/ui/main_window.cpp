@@ -260,7 +260,6 @@ Form1::Form1(Panel& panel, Actions actions) : m_panel{panel}, m_actions{std::mov
     column->addWidget(reason);
     column->addWidget(information);
 
-    connect(&panel.Command1, &Button::clicked, this, [this] { m_actions.exit(); });
     qApp->installEventFilter(this);
 }
 
@@ -287,8 +286,7 @@ bool Form1::event(QEvent* event) {
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
-    QMetaObject::invokeMethod(
-        this, [this] { m_actions.exit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&m_panel.Command1, &Button::click, Qt::QueuedConnection); // as "X" is pressed
 }
 
 bool Form1::isMine(QObject* watched) const {

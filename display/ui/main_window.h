@@ -15,7 +15,6 @@ struct Actions {
     std::function<void()> toggleRightFrame; ///< F10
     std::function<void()> openArchive;      ///< Shift and the key of 1, in any keyboard layout
     std::function<void()> activated;        ///< the window became the active one
-    std::function<void()> exit;             ///< "X", or the desktop's close button
 };
 
 /// The dispatcher's main window, full screen: the clock and the cloud base on top, the wind of the two runway ends

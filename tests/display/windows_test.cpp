@@ -45,8 +45,8 @@ protected:
     Form1 window{panel,
                  {.toggleRightFrame = [this] { ++toggles; },
                   .openArchive = [this] { ++archives; },
-                  .activated = [this] { ++activations; },
-                  .exit = [this] { ++exits; }}};
+                  .activated = [this] { ++activations; }}};
+    QMetaObject::Connection counter = QObject::connect(&panel.Command1, &Button::clicked, [this] { ++exits; });
 };
 
 TEST_F(DispatcherWindow, ShowsEveryControlUnderItsName) {
