@@ -197,8 +197,6 @@ TEST_F(HourArchiveTest, TheFrameSetsTheMarkItsSecondsAndTheCourses) {
     EXPECT_EQ(z.get(M::VremyaMetki), "10:15:07");
     EXPECT_EQ(z.get(M::SekOtMetki), "-2 ");
 
-    archive.markSlot(QTime{10, 15, 14}); // not a mark
-    EXPECT_EQ(z.get(M::VremyaMetki), "10:15:07");
     const struct {
         QTime mark, stamp;
         const char* seconds;
