@@ -103,6 +103,8 @@ TEST_F(HourArchiveTest, ScramblingKeepsEveryCharacterInTheCodePageAndDiffersFrom
 
     for (qsizetype start = 0; start < AllCharacters.size(); start += 18) {
         archive.TekZapisIAM().set(M::Yavleniya, AllCharacters.mid(start, 18));
+        const QString scrambled = ShifrZapisIAM(archive.TekZapisIAM()).get(M::Yavleniya);
+        EXPECT_EQ(decode(encode(scrambled)), scrambled) << AllCharacters.mid(start, 18);
         archive.store(at("2001-11-25 13:00:00") + start * 1s);
     }
     const auto stored = archive.readHour(at("2001-11-25 13:00:00"));
