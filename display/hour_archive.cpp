@@ -27,6 +27,8 @@ constexpr std::array<Place, 39> Layout{{
     {148, 18}, {166, 4}, {170, 4}, {174, 4}, {178, 5}, {183, 5}, {188, 5}, {193, 6}, {199, 6},
 }};
 static_assert(Layout.back().offset + Layout.back().width == ZapisIAM::Length);
+static_assert(std::ranges::adjacent_find(Layout, [](Place a, Place b) { return a.offset + a.width != b.offset; }) ==
+              Layout.end());
 
 constexpr Place placeOf(M member) {
     return Layout[static_cast<size_t>(member)];
@@ -150,7 +152,7 @@ void HourArchive::load(DateTime moment) {
 }
 
 void HourArchive::markSlot(QTime now) {
-    if (now.second() % 15 == 0) m_TekZapisIAM.set(M::VremyaMetki, now.toString("hh:mm:ss"));
+    m_TekZapisIAM.set(M::VremyaMetki, now.toString("hh:mm:ss"));
 }
 
 void HourArchive::stampFrame(QTime now, QTime stamp) {

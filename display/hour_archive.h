@@ -110,7 +110,7 @@ public:
 
     /// The record being filled, from frame to frame.
     ZapisIAM& TekZapisIAM() { return m_TekZapisIAM; }
-    /// The main timer's mark at seconds 0, 15, 30 and 45.
+    /// The main timer's mark, which it makes at seconds 0, 15, 30 and 45 of its clock.
     void markSlot(QTime now);
     /// A frame's time stamp: the mark, if none was made yet, then the seconds from it.
     void stampFrame(QTime now, QTime stamp);

@@ -103,6 +103,8 @@ TEST_F(HourArchiveTest, ScramblingKeepsEveryCharacterInTheCodePageAndDiffersFrom
 
     for (qsizetype start = 0; start < AllCharacters.size(); start += 18) {
         archive.TekZapisIAM().set(M::Yavleniya, AllCharacters.mid(start, 18));
+        const QString scrambled = ShifrZapisIAM(archive.TekZapisIAM()).get(M::Yavleniya);
+        EXPECT_EQ(decode(encode(scrambled)), scrambled) << AllCharacters.mid(start, 18);
         archive.store(at("2001-11-25 13:00:00") + start * 1s);
     }
     const auto stored = archive.readHour(at("2001-11-25 13:00:00"));
@@ -197,8 +199,6 @@ TEST_F(HourArchiveTest, TheFrameSetsTheMarkItsSecondsAndTheCourses) {
     EXPECT_EQ(z.get(M::VremyaMetki), "10:15:07");
     EXPECT_EQ(z.get(M::SekOtMetki), "-2 ");
 
-    archive.markSlot(QTime{10, 15, 14}); // not a mark
-    EXPECT_EQ(z.get(M::VremyaMetki), "10:15:07");
     const struct {
         QTime mark, stamp;
         const char* seconds;
