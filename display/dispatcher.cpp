@@ -17,13 +17,13 @@ constexpr auto SettingsFileName = "Kova2_d.ini";
 constexpr auto Section = "PARAMAIR";
 
 constexpr Duration TickInterval = 980ms;
-constexpr Duration LinkTimeout = 70s;  // without a frame, the link counts as lost
+constexpr Duration LinkTimeout = 70s; // without a frame, the link counts as lost
 constexpr Duration QNHSoundDelay = 500ms;
 constexpr int LostLinkBeeps = 13;
 constexpr int DefaultCourse = 250;
 constexpr int DefaultPort = 2;
 constexpr std::chrono::seconds ClockTolerance{3}; // a smaller difference from the observer's clock is left alone
-constexpr int CharactersPerSecond = 121; // of the line at 1200 baud: how long the frame took to arrive
+constexpr int CharactersPerSecond = 121;          // of the line at 1200 baud: how long the frame took to arrive
 
 const QString NoticeDeviation = "Укажите магнитную девиацию для Вашего аэродрома в ini-файле, "
                                 "          например M_Devic=8,"
@@ -32,13 +32,12 @@ const QString NoticePosition = "Не правильно указано расп�
                                "Укажите параметр Position = в секции PARAMAIR в файле KOVA2_d.ini. "
                                "Position = 0 вдоль наблюдателя, 1 - напротив. "
                                "По умолчанию Position = 0";
-const QString NoticeWorkFolder = " Не определен рабочий каталог или нет файла KOVA2_d.ini !!!" + NewLineCR +
-                                 NewLineCR + "Укажите параметр PathWork=путь в секции PARAMAIR в файле KOVA2_d.ini" +
-                                 NewLineCR + "Без этого рабочим каталогом будет текущая директория";
-const QString NoticeArchiveFolder =
-    " Не определен каталог для архивов или нет файла KOVA2_d.ini !!!" + NewLineCR + NewLineCR +
-    "Укажите параметр PathArh=путь в секции PARAMAIR в файле KOVA2_d.ini" + NewLineCR +
-    "Без этого архивным каталогом будет ..\\BASE в текущей директории";
+const QString NoticeWorkFolder = " Не определен рабочий каталог или нет файла KOVA2_d.ini !!!" + NewLineCR + NewLineCR +
+                                 "Укажите параметр PathWork=путь в секции PARAMAIR в файле KOVA2_d.ini" + NewLineCR +
+                                 "Без этого рабочим каталогом будет текущая директория";
+const QString NoticeArchiveFolder = " Не определен каталог для архивов или нет файла KOVA2_d.ini !!!" + NewLineCR +
+                                    NewLineCR + "Укажите параметр PathArh=путь в секции PARAMAIR в файле KOVA2_d.ini" +
+                                    NewLineCR + "Без этого архивным каталогом будет ..\\BASE в текущей директории";
 
 QString noticePort(int number) {
     return "Не открывается порт COM" + QString::number(number) + " линии от АРМ наблюдателя." + NewLineCR +
@@ -81,10 +80,11 @@ bool isReadable(const QString& payload) {
 } // namespace
 
 Dispatcher::Dispatcher(const Platform& platform)
-    : notices{platform.clock, windows}, m_platform{platform},
-      m_reception{FrameReception::DisplayLimit, [this](const QByteArray& frame) { onReceive(frame); }},
-      Timer1{platform.clock, [this] { tick(); }},
-      m_izmQNH{platform.clock, [this] { m_sounds.PlayWav("izmQNH.wav"); }},
+    : notices{platform.clock, windows}, m_platform{platform}, m_reception{FrameReception::DisplayLimit,
+                                                                          [this](const QByteArray& frame) {
+                                                                              onReceive(frame);
+                                                                          }},
+      Timer1{platform.clock, [this] { tick(); }}, m_izmQNH{platform.clock, [this] { m_sounds.PlayWav("izmQNH.wav"); }},
       m_blinkQNH{panel.LabZ[24], panel.Frame5, m_sounds, platform.clock} {
     connect(&m_line, &ObserverLine::received, this, [this](const QByteArray& bytes) { m_reception.receive(bytes); });
     connect(&m_line, &ObserverLine::openFailed, this, [this](int number) { notices.ShowMSG(noticePort(number)); });
@@ -270,7 +270,7 @@ void Dispatcher::showFrame(const QString& text) {
     m_items.handle(fields);
 
     m_archive.MakeSnimok(panel);
-    m_archive.store(TekVremya);
+    if (!m_archive.store(TekVremya)) throw FrameError{"hour file"};
 }
 
 void Dispatcher::keepLinkAlive() {

@@ -84,8 +84,8 @@ private:
     ObserverLine m_line{m_platform.ports, m_platform.clock};
     FrameReception m_reception;
 
-    Timer Timer1;        // the main timer
-    Timer m_izmQNH;      // the QNH sound, half a second after the change
+    Timer Timer1;       // the main timer
+    Timer m_izmQNH;     // the QNH sound, half a second after the change
     Blinker m_blinkQNH; // with PlayBeep, in place of the sound
 
     bool m_started = false;              // frames are handled only once start-up is done

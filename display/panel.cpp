@@ -33,6 +33,13 @@ Panel::Panel() {
     Frame1.setBackColor(shade::WorkingEnd);
     Frame2.setBackColor(shade::Window);
     Frame5.setBackColor(shade::Window);
+    for (Winder* rose : {&Winder1, &Winder2}) {
+        rose->set(&Rose::WindDir, 10.0F);
+        rose->set(&Rose::WindMin, 50.0F);
+        rose->set(&Rose::WLColor, QColor{255, 192, 128});
+        rose->set(&Rose::SColor, QColor{0, 128, 128});
+        rose->set(&Rose::PoinColor, QColor{255, 0, 0});
+    }
     Winder1.setBackColor(shade::WorkingEnd);
     Winder2.setBackColor(shade::Window);
     Dire2.setVisible(false);

@@ -65,8 +65,7 @@ TEST(Dispatcher, JournalsItsStartAndItsEnd) {
     rig.clock.advance(90s);
     rig.panel().Command1.click();
     EXPECT_TRUE(ended);
-    EXPECT_EQ(rig.journal(rig.clock.now().date()),
-              QString{StartedRecord} + "10:16:30 Закончили работу с системой.");
+    EXPECT_EQ(rig.journal(rig.clock.now().date()), QString{StartedRecord} + "10:16:30 Закончили работу с системой.");
 }
 
 TEST(Dispatcher, ShowsAFrameAndLosesTheLinkAfterSeventySecondsWithoutOne) {
@@ -95,7 +94,8 @@ TEST(Dispatcher, ShowsAFrameAndLosesTheLinkAfterSeventySecondsWithoutOne) {
     rig.clock.advance(60s); // reported once
     EXPECT_EQ(rig.speaker.heard.size(), 13);
     rig.send(FrameContent{});
-    EXPECT_TRUE(rig.journal(rig.clock.now().date()).endsWith("Установлена cвязь c АРМ наблюдателя, отображаются текущие данные."));
+    EXPECT_TRUE(rig.journal(rig.clock.now().date())
+                    .endsWith("Установлена cвязь c АРМ наблюдателя, отображаются текущие данные."));
 }
 
 TEST(Dispatcher, AFrameThatCannotBeReadIsLoggedButKeepsNoLinkAlive) {
@@ -152,11 +152,10 @@ TEST(Dispatcher, TakesTheObserversClockWhenItIsMoreThanThreeSecondsOff) {
         const char* stamp; // the frame takes 3 s on the line; the display's clock shows 10:15:00
         const char* clock;
     };
-    for (const auto& [stamp, clock] : {Case{"2031-03-14 10:14:59", "2031-03-14 10:15:00"},
-                                       Case{"2031-03-14 10:15:00", "2031-03-14 10:15:00"},
-                                       Case{"2031-03-14 10:15:01", "2031-03-14 10:15:04"},
-                                       Case{"2031-03-14 10:14:53", "2031-03-14 10:14:56"},
-                                       Case{"2031-03-15 10:14:57", "2031-03-15 10:15:00"}}) {
+    for (const auto& [stamp, clock] :
+         {Case{"2031-03-14 10:14:59", "2031-03-14 10:15:00"}, Case{"2031-03-14 10:15:00", "2031-03-14 10:15:00"},
+          Case{"2031-03-14 10:15:01", "2031-03-14 10:15:04"}, Case{"2031-03-14 10:14:53", "2031-03-14 10:14:56"},
+          Case{"2031-03-15 10:14:57", "2031-03-15 10:15:00"}}) {
         DisplayRig rig;
         ASSERT_TRUE(rig.start());
         FrameContent frame;

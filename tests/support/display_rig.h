@@ -4,9 +4,9 @@
 #include "common/data_frame.h"
 #include "common/day_folders.h"
 #include "display/dispatcher.h"
-#include "tests/support/operator.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "tests/support/operator.h"
 #include "tests/support/test_platform.h"
 
 #include <QRegularExpression>
@@ -38,7 +38,9 @@ struct FrameContent {
                data_frame::tagSN(SN);
     }
     /// As the line carries it.
-    QByteArray bytes() const { return data_frame::lineBytes(data_frame::withLeadAndTrail(data_frame::framed(payload()))); }
+    QByteArray bytes() const {
+        return data_frame::lineBytes(data_frame::withLeadAndTrail(data_frame::framed(payload())));
+    }
     /// Stamped with a moment.
     FrameContent& at(DateTime moment) {
         fields[0] = moment.toString("dd.MM.yyyy hh:mm:ss");
