@@ -84,7 +84,7 @@ Dispatcher::Dispatcher(const Platform& platform)
                                                                           [this](const QByteArray& frame) {
                                                                               onReceive(frame);
                                                                           }},
-      Timer1{platform.clock, [this] { tick(); }}, m_izmQNH{platform.clock, [this] { m_sounds.PlayWav("izmQNH.wav"); }},
+      Timer1{platform.clock, [this] { tick(); }}, Timer4{platform.clock, [this] { m_sounds.PlayWav("izmQNH.wav"); }},
       m_blinkQNH{panel.LabZ[24], panel.Frame5, m_sounds, platform.clock} {
     connect(&m_line, &ObserverLine::received, this, [this](const QByteArray& bytes) { m_reception.receive(bytes); });
     connect(&m_line, &ObserverLine::openFailed, this, [this](int number) { notices.ShowMSG(noticePort(number)); });
@@ -103,7 +103,7 @@ bool Dispatcher::start() {
     view.DataGurnal = TekVremya.date();
 
     const SettingsFile file{m_platform.paths.programFolder().file(SettingsFileName)};
-    readSettings(file);
+    ReadParamAirPuti(file);
     m_archive.InitArhivIAM(TekVremya);
     m_journal.setDay(TekVremya.date());
     m_journalDay = TekVremya.date();
@@ -130,7 +130,7 @@ bool Dispatcher::start() {
 }
 
 // PathWork, OdnaMinuta, PlayBeep and PathArh, in this order, after their defaults.
-void Dispatcher::readSettings(const SettingsFile& file) {
+void Dispatcher::ReadParamAirPuti(const SettingsFile& file) {
     const Paths& paths = m_platform.paths;
     m_settings.PathWork = paths.currentFolder();
     m_settings.PathArh = paths.currentFolder().subfolder("BASE");
@@ -290,9 +290,9 @@ void Dispatcher::linkRestored() {
 // the periods that it leaves behind are rolled over before the frame is filed.
 void Dispatcher::correctClock(DateTime stamp, qsizetype payloadLength) {
     const auto lineTime = std::chrono::seconds{std::lround(static_cast<double>(payloadLength) / CharactersPerSecond)};
-    const DateTime observer = stamp + lineTime;
-    const auto difference = std::chrono::duration_cast<std::chrono::seconds>(observer - now());
-    if (difference > ClockTolerance || difference < -ClockTolerance) m_platform.clock.setNow(observer);
+    const DateTime Time_NUVRA = stamp + lineTime;
+    const auto difference = std::chrono::duration_cast<std::chrono::seconds>(Time_NUVRA - now());
+    if (difference > ClockTolerance || difference < -ClockTolerance) m_platform.clock.setNow(Time_NUVRA);
     TekVremya = now();
     rollDay();
     rollHour();
@@ -301,8 +301,8 @@ void Dispatcher::correctClock(DateTime stamp, qsizetype payloadLength) {
 void Dispatcher::alertQNH() {
     if (m_settings.PlayBeep)
         m_blinkQNH.start();
-    else if (!m_izmQNH.isRunning())
-        m_izmQNH.startOnce(QNHSoundDelay);
+    else if (!Timer4.isRunning())
+        Timer4.startOnce(QNHSoundDelay);
 }
 
 } // namespace nuvra::display

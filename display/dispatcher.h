@@ -56,7 +56,7 @@ signals:
     void ended();
 
 private:
-    void readSettings(const SettingsFile& file);
+    void ReadParamAirPuti(const SettingsFile& file);
     void setCourses();
     void tick();
     void rollDay();
@@ -85,7 +85,7 @@ private:
     FrameReception m_reception;
 
     Timer Timer1;       // the main timer
-    Timer m_izmQNH;     // the QNH sound, half a second after the change
+    Timer Timer4;       // the QNH sound, half a second after the change
     Blinker m_blinkQNH; // with PlayBeep, in place of the sound
 
     bool m_started = false;              // frames are handled only once start-up is done

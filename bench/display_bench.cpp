@@ -1,0 +1,87 @@
+#include "common/data_frame.h"
+#include "display/dispatcher.h"
+#include "display/ui/main_window.h"
+#include "platform/kadrel.h"
+#include "platform/manual_clock.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace nuvra::display {
+namespace {
+
+class Silence final : public Speaker {
+public:
+    void play(const QString&) override {}
+    void beep() override {}
+};
+
+/// A line that opens and stays quiet: the frames are handed to the program directly.
+class QuietPorts final : public SerialPorts {
+    class Port final : public SerialPort {
+    public:
+        bool open() override { return true; }
+        void close() override {}
+        bool configure(const LineSettings&) override { return true; }
+        void write(const QByteArray&) override {}
+        qint64 bytesWaitingToLeave() const override { return 0; }
+    };
+
+public:
+    std::unique_ptr<SerialPort> port(int) override { return std::make_unique<Port>(); }
+};
+
+QByteArray frame(const QString& stamp, const QString& speed) {
+    const QStringList fields{
+        stamp,      "250",  "245°",   speed,   "12 м/с",       "230°",  "320°",    "3 м/с Слева", "5 м/с",   "070°",
+        "6 м/с",    "",     "",       "",      "2 м/с Справа", "4 м/с", "BLW 200", "<10",         "BKN 200", "SCT 1200",
+        "OVC 3000", "1500", "1700",   "2000",  "900",          ">2000", "1200",    "BR",          "CLRD//",  "-2.5",
+        "85",       "-4.6", "1013.6", "760.2", "1001.4",       "751.1", "1000.9",  "750.8"};
+    const QString payload = data_frame::valueFields(fields) + data_frame::tagMR("METAR UUWW 141015Z 25006MPS=") +
+                            data_frame::tagMP("MET REPORT UUWW 141015Z WIND RWY 25 250/6MPS=", "") +
+                            data_frame::tagSN("");
+    return data_frame::lineBytes(data_frame::framed(payload));
+}
+
+// From the frame's last byte to the new values painted on the main window.
+void frameOnTheScreen(benchmark::State& state) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "benchmarks";
+    char* argv[] = {name, nullptr};
+    static QApplication application{argc, argv};
+
+    const QTemporaryDir folder;
+    QFile settings{folder.filePath("Kova2_d.ini")};
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[PARAMAIR]\nM_Deviac=7\nPosition=0\nPathWork=.\\\nPathArh=.\\BASE\\\n");
+    settings.close();
+
+    ManualClock clock{{QDate{2031, 3, 14}, QTime{10, 15}}};
+    const Paths paths{Folder{folder.path()}, Folder{folder.path()}};
+    QuietPorts ports;
+    Silence speaker;
+    Kadrel devices{ports, clock};
+    PdfPrinters printers{folder.filePath("printouts")};
+    Dispatcher dispatcher{{clock, paths, ports, speaker, devices, printers}};
+    Form1 window{dispatcher.panel,
+                 {.toggleRightFrame = [] {}, .openArchive = [] {}, .activated = [&] { dispatcher.activated(); }}};
+    if (!dispatcher.start()) state.SkipWithError("the display did not start");
+    window.resize(1280, 1024);
+    window.show();
+    QApplication::processEvents();
+
+    const QByteArray frames[] = {frame("14.03.2031 10:14:58", "6.5 м/с"), frame("14.03.2031 10:14:58", "9 м/с")};
+    int next = 0;
+    for (auto _ : state) {
+        dispatcher.onReceive(frames[next ^= 1]);
+        QApplication::sendPostedEvents();
+        window.repaint();
+    }
+}
+BENCHMARK(frameOnTheScreen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace nuvra::display
