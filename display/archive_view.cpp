@@ -24,8 +24,8 @@ ArchiveView::ArchiveView(ViewPanel& panel, const HourArchive& archive, Kalendar&
     : m_panel{panel}, m_archive{archive}, m_kalendar{kalendar}, m_notices{notices}, m_windows{windows},
       m_printers{printers}, m_settings{settings}, m_paths{paths}, m_TekVremya{TekVremya} {
     for (const int tab : {ViewPanel::HourTab, ViewPanel::JournalTab}) {
-        connect(&m_panel.ComChasMin[tab], &Button::clicked, this, [this, tab] { stepBack(tab); });
-        connect(&m_panel.ComChasPlus[tab], &Button::clicked, this, [this, tab] { stepForward(tab); });
+        connect(&m_panel.ComChasMin[tab], &Button::clicked, this, [this, tab] { step(tab, -1); });
+        connect(&m_panel.ComChasPlus[tab], &Button::clicked, this, [this, tab] { step(tab, +1); });
         connect(&m_panel.KalendarTab[tab], &Button::clicked, this, [this, tab] { chooseDay(tab); });
     }
     connect(&m_panel.Tab, &Choice::chosen, this, [this] { showTab(); });
@@ -61,18 +61,10 @@ void ArchiveView::show(int tab) {
         OtobrGurnalNET(m_panel, DataGurnal, m_TekVremya, m_settings.PathArh, journalCopy(), m_notices);
 }
 
-void ArchiveView::stepBack(int tab) {
-    const DateTime d = tab == ViewPanel::HourTab ? DataChasIAM - 1h : midnight(DataGurnal.addDays(-1));
-    if (!withinArchive(d, false)) return;
-    if (tab == ViewPanel::HourTab)
-        DataChasIAM = d;
-    else
-        DataGurnal = d.date();
-    show(tab);
-}
-
-void ArchiveView::stepForward(int tab) {
-    const DateTime d = tab == ViewPanel::HourTab ? DataChasIAM + 1h : midnight(DataGurnal.addDays(1));
+// An hour on the grid's tab, a day on the journal's.
+void ArchiveView::step(int tab, int direction) {
+    const DateTime d =
+        tab == ViewPanel::HourTab ? DataChasIAM + direction * 1h : midnight(DataGurnal.addDays(direction));
     if (!withinArchive(d, false)) return;
     if (tab == ViewPanel::HourTab)
         DataChasIAM = d;

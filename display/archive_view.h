@@ -39,8 +39,7 @@ signals:
 private:
     void showTab();
     void show(int tab);
-    void stepBack(int tab);
-    void stepForward(int tab);
+    void step(int tab, int direction);
     void chooseDay(int tab);
     bool withinArchive(DateTime moment, bool futureWithComma);
 
