@@ -15,8 +15,11 @@ class ConnectionJournal {
 public:
     explicit ConnectionJournal(const Folder& archive) : m_archive{archive} {}
 
-    /// Records go to this day's file from now on.
-    void setDay(QDate day) { m_file.setPath(connectionJournalPath(m_archive, day)); }
+    /// Records go to this day's file from now on; those that still wait for the day before are tried there once more.
+    void setDay(QDate day) {
+        (void)m_file.append({});
+        m_file.setPath(connectionJournalPath(m_archive, day));
+    }
     const QString& path() const { return m_file.path(); }
 
     /// A record that the file does not take now waits for the next one.

@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace nuvra::display {
@@ -37,10 +38,9 @@ void OtobrGurnalNET(ViewPanel& panel, QDate& DataGurnal, DateTime TekVremya, con
     QString text;
     for (const QString& line : journalLines(readScrambledJournal(path).value_or(QString{})))
         text += line + "\r\n";
-    // The printout reads the copy; the view does not depend on it.
-    (void)replaceFile(copyPath, encode(text), Durability::Cached);
-    const auto copy = readFile(copyPath);
-    panel.TextArx.setText(copy ? decode(*copy) : text);
+    // The printout reads the copy; when it cannot be written, an earlier day's copy must not be printed under this one.
+    if (!replaceFile(copyPath, encode(text), Durability::Cached)) QFile::remove(copyPath);
+    panel.TextArx.setText(text);
 }
 
 } // namespace nuvra::display

@@ -21,7 +21,7 @@ namespace {
 enum Size { Legend = 20, Caption = 24, Ordinary = 30, Large = 36, Foremost = 60 };
 
 /// The points that the rules give the report boxes (12, 14 and 18) become this many pixels each.
-constexpr double PixelsPerPoint = 1.25;
+constexpr double PixelsPerPoint = 1.4;
 
 FittedLabel* value(const Label& label, const QString& name, int size, const QString& longest = {}) {
     FittedLabel* widget = labelFor(label, name, sansFont(size, QFont::Bold));

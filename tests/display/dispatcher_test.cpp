@@ -1,3 +1,5 @@
+#include "display/hour_archive.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "tests/support/display_rig.h"
 
@@ -177,7 +179,12 @@ TEST(Dispatcher, FilesAFrameUnderTheHourThatTheObserversClockGives) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 240 * 205);
     // Slot 1 of the new hour holds the frame, slot 0 nothing.
-    EXPECT_NE(bytes->mid(205, 205), bytes->mid(0, 205));
+    const auto record = [&](int slot) {
+        return ShifrZapisIAM(ZapisIAM::fromText(decode(bytes->mid(slot * 205, 205))));
+    };
+    EXPECT_TRUE(record(0).isEmpty());
+    EXPECT_EQ(record(1).get(ZapisIAM::Member::VSr1), "7    ");
+    EXPECT_EQ(record(1).get(ZapisIAM::Member::KursPrinyat), "250");
 }
 
 TEST(Dispatcher, StartsANewDaysJournalAtMidnight) {

@@ -100,6 +100,7 @@ TEST_F(HourArchiveTest, ScramblingKeepsEveryCharacterInTheCodePageAndDiffersFrom
     journal.setPath(files.path("journal"));
     ASSERT_TRUE(journal.append("A"));
     EXPECT_NE(char(file("journal").at(0) ^ 'A'), scramblingByte());
+    EXPECT_THAT(int{scramblingByte()}, testing::AnyOf(5, 6, 7, 11)); // those keep every such character in the code page
 
     for (qsizetype start = 0; start < AllCharacters.size(); start += 18) {
         archive.TekZapisIAM().set(M::Yavleniya, AllCharacters.mid(start, 18));
