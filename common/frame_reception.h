@@ -10,7 +10,7 @@ namespace nuvra {
 
 class FrameReception {
 public:
-    static constexpr qsizetype DisplayLimit = 3000; ///< MaxBuf of the dispatcher's display and the forecaster's
+    static constexpr qsizetype DisplayLimit = 3000; ///< MaxBuf: room for the longest legal frame
 
     /// `onReceive` gets each frame whose KS is right, from "{<" to ">}".
     FrameReception(qsizetype MaxBuf, std::function<void(const QByteArray& frame)> onReceive);

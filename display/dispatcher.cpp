@@ -6,8 +6,6 @@
 #include "common/settings_file.h"
 #include "platform/code_page.h"
 
-#include <QDateTime>
-
 #include <cmath>
 
 namespace nuvra::display {
@@ -53,11 +51,13 @@ QString courseText(int course) {
     return masked(north360(course), "000");
 }
 
-/// "dd.mm.yyyy hh:nn:ss", the observer's clock; throws for anything else.
+/// "dd.mm.yyyy hh:nn:ss", the observer's clock; throws for anything else. A clock reading has no time zone, so a
+/// local hour that a change to summer time skips is read as any other.
 DateTime readStamp(const QString& field) {
-    const QDateTime stamp = QDateTime::fromString(field, "dd.MM.yyyy hh:mm:ss");
-    if (!stamp.isValid()) throw FrameError{"time stamp"};
-    return {stamp.date(), stamp.time()};
+    const QDate date = QDate::fromString(field.left(10), "dd.MM.yyyy");
+    const QTime time = QTime::fromString(field.mid(10), " hh:mm:ss");
+    if (!date.isValid() || !time.isValid()) throw FrameError{"time stamp"};
+    return {date, time};
 }
 
 /// Whether every step of the frame will find what it needs: a time stamp, a course, 38 fields and whole items.
@@ -65,9 +65,7 @@ bool isReadable(const QString& payload) {
     Fields fields{payload};
     try {
         readStamp(fields.next());
-        bool number = false;
-        (void)fields.next().trimmed().toInt(&number);
-        if (!number) return false;
+        (void)readCourse(fields.next());
         for (int field = 3; field <= 38; ++field)
             fields.skip();
         forEachItem(fields, [](const QString&, const QString&) {});
@@ -114,14 +112,14 @@ bool Dispatcher::start() {
         return false;
     }
     m_settings.M_Deviac = *deviation;
-    m_settings.Kurs1 = file.integer(Section, "Kurs1").value_or(DefaultCourse);
+    m_settings.Kurs1 = file.integerAsWritten(Section, "Kurs1").value_or(DefaultCourse);
 
     Timer1.start(TickInterval);
     m_settings.ComPortSv = file.integer(Section, "ComPortSv").value_or(DefaultPort);
     m_line.open(m_settings.ComPortSv);
     m_journal.ZapisGurnalNET(timeNow() + " Начали работу с системой.");
 
-    const auto position = file.integer(Section, "Position");
+    const auto position = file.integerAsWritten(Section, "Position");
     if (position != 0 && position != 1) notices.ShowMSG(NoticePosition);
     m_settings.Position = position == 1 ? 1 : 0;
     setCourses();
@@ -139,8 +137,8 @@ void Dispatcher::ReadParamAirPuti(const SettingsFile& file) {
         m_settings.PathWork = paths.folder(*work);
     else
         notices.ShowMSG(NoticeWorkFolder);
-    m_settings.OdnaMinuta = file.integer(Section, "OdnaMinuta").value_or(0);
-    m_settings.PlayBeep = file.integer(Section, "PlayBeep").value_or(0) != 0;
+    m_settings.OdnaMinuta = file.integerAsWritten(Section, "OdnaMinuta").value_or(0);
+    m_settings.PlayBeep = file.integerAsWritten(Section, "PlayBeep").value_or(0) != 0;
     m_sounds.setPlayBeep(m_settings.PlayBeep);
     if (const auto archive = file.text(Section, "PathArh"))
         m_settings.PathArh = paths.folder(*archive);
@@ -217,9 +215,11 @@ void Dispatcher::rollHour() {
     if (QDate{before.year(), before.month(), 1} != QDate{hour.date().year(), hour.date().month(), 1})
         m_archive.MakePapkaMesyaca(hour.date());
     m_archive.SmenaChasaIAM(TekVremya);
+    // A clock set back across midnight goes back to the day before, which is no new day.
     if (TekVremya.date() != m_journalDay) {
+        const bool newDay = TekVremya.date() > m_journalDay;
         m_journalDay = TekVremya.date();
-        m_journal.ZapisGurnalNET(timeNow() + " Начат новый суточный журнал. Система продолжает работать");
+        if (newDay) m_journal.ZapisGurnalNET(timeNow() + " Начат новый суточный журнал. Система продолжает работать");
     }
 }
 

@@ -84,12 +84,16 @@ Direction shownDirection(QStringView field, int M_Deviac) {
 
 FrameValues::FrameValues(Panel& panel, const Settings& settings) : m_panel{panel}, m_settings{settings} {}
 
-void FrameValues::showWorkingCourse(const QString& field) {
+int readCourse(const QString& field) {
     bool isNumber = false;
     const double course = field.trimmed().toDouble(&isNumber);
     if (!isNumber || !std::isfinite(course) || std::abs(course) > 32767)
         throw FrameError{"a working course that is not a number"};
-    m_RabKursPriem = roundHalfEven(course);
+    return roundHalfEven(course);
+}
+
+void FrameValues::showWorkingCourse(const QString& field) {
+    m_RabKursPriem = readCourse(field);
 
     // The highlight follows from this frame's course alone, so a course of neither end cannot leave it astray.
     const bool leftWorks = compass(*m_RabKursPriem) == compass(m_settings.KursSleva);

@@ -46,6 +46,9 @@ struct Direction {
 };
 Direction shownDirection(QStringView field, int M_Deviac);
 
+/// Field 2, the working course. Throws FrameError for one that is not a number.
+int readCourse(const QString& field);
+
 /// Writes the value fields of each frame onto the main window.
 class FrameValues {
 public:

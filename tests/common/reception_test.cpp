@@ -91,6 +91,18 @@ TEST(FrameReception, ForgetsWhatPilesUpWithoutAFrameEnd) {
     EXPECT_THAT(reception.accepted, ElementsAre(frameOf(good)));
 }
 
+TEST(FrameReception, KeepsAsManyBytesAsTheLimitAndNoMore) {
+    // A frame longer than the limit, delivered as the limit's worth of bytes and then the rest: kept, it is taken;
+    // one byte more at first, and the buffer is emptied before the frame can end.
+    const QByteArray frame = frameBytes("29.12.2026 10:15:00;250;" + QString(3200, 'x') + ";");
+    for (const qsizetype first : {FrameReception::DisplayLimit, FrameReception::DisplayLimit + 1}) {
+        Reception reception;
+        reception.reception.receive(frame.left(first));
+        reception.reception.receive(frame.mid(first));
+        EXPECT_EQ(reception.accepted.size(), first == FrameReception::DisplayLimit ? 1 : 0) << first;
+    }
+}
+
 TEST(FrameReception, SurvivesNoiseAndTakesTheNextFrame) {
     QRandomGenerator random{4};
     Reception reception;
@@ -127,7 +139,11 @@ TEST(ObserverLine, TriesAPortThatWillNotOpenUntilItOpens) {
     wire.absent = false;
     outside.clock.advance(ObserverLine::RetryInterval);
     ASSERT_TRUE(line.isOpen());
-    EXPECT_EQ(wire.settings, LineSettings{}); // 1200 baud, 8 data bits, no parity, one stop bit
+    ASSERT_TRUE(wire.settings);
+    EXPECT_EQ(wire.settings->baud, 1200);
+    EXPECT_EQ(wire.settings->dataBits, 8);
+    EXPECT_EQ(wire.settings->parity, Parity::None);
+    EXPECT_EQ(wire.settings->stopBits, StopBits::One);
     wire.answer("{<");
     EXPECT_EQ(heard, "{<");
 }

@@ -82,6 +82,7 @@ TEST(Dispatcher, ShowsAFrameAndLosesTheLinkAfterSeventySecondsWithoutOne) {
     rig.clock.advance(70s);
     EXPECT_NE(rig.panel().Messa.backColor(), shade::LostLink);
     rig.speaker.heard.clear();
+    rig.ports.wires[2].absent = true; // the port is closed and opened again, which shows while it cannot be
     rig.clock.advance(1s);
     EXPECT_EQ(rig.panel().Messa.text(), "Связь потеряна в 10:15:05 Отображаются последние полученные данные");
     EXPECT_EQ(rig.panel().Messa.backColor(), shade::LostLink);
@@ -91,7 +92,10 @@ TEST(Dispatcher, ShowsAFrameAndLosesTheLinkAfterSeventySecondsWithoutOne) {
     EXPECT_EQ(rig.speaker.heard, QStringList(13, "beep"));
     EXPECT_TRUE(rig.journal(rig.clock.now().date())
                     .endsWith("10:15:05 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные."));
-    EXPECT_TRUE(rig.ports.wires[2].openPort); // closed and opened again
+    EXPECT_FALSE(rig.ports.wires[2].openPort);
+    ASSERT_THAT(rig.reader->read, SizeIs(1));
+    EXPECT_THAT(rig.reader->read[0].toStdString(), testing::HasSubstr("COM2"));
+    rig.ports.wires[2].absent = false;
 
     rig.clock.advance(60s); // reported once
     EXPECT_EQ(rig.speaker.heard.size(), 13);
@@ -234,6 +238,46 @@ TEST(Dispatcher, AnnouncesAChangedQNHBySoundOrByBlinking) {
         EXPECT_EQ(rig.panel().LabZ[24].foreColor(), own);
         EXPECT_EQ(rig.speaker.heard, QStringList(5, "beep"));
     }
+}
+
+TEST(Dispatcher, AFrameBeforeTheSeatIsKnownIsNotShown) {
+    DisplayRig rig;
+    rig.setting("Position", "5");
+    rig.program = std::make_unique<Dispatcher>(rig.platform());
+    Notices& notices = rig.program->notices;
+    // While the notice of the wrong seat is open, the line is open and a frame arrives.
+    QObject::connect(&notices, &Notices::currentChanged, [&] {
+        if (!notices.current()) return;
+        rig.send(FrameContent{});
+        notices.reply(false);
+    });
+    ASSERT_TRUE(rig.program->start());
+    EXPECT_EQ(rig.panel().Lisva[5].caption(), "");
+    rig.send(FrameContent{});
+    EXPECT_EQ(rig.panel().Lisva[5].caption(), "7 м/с");
+}
+
+TEST(Dispatcher, ReadsTheTimeStampAsAClockReadingWithoutATimeZone) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin"); // where 02:30 of 29 March 2026 does not exist as local time
+    DisplayRig rig{"2026-03-29 02:30:00"};
+    ASSERT_TRUE(rig.start());
+    rig.send(FrameContent{});
+    EXPECT_EQ(rig.panel().Lisva[5].caption(), "7 м/с");
+    EXPECT_TRUE(rig.journal(rig.clock.now().date()).contains("Установлена"));
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+}
+
+TEST(Dispatcher, AClockSetBackAcrossMidnightStartsNoNewDay) {
+    DisplayRig rig{"2031-03-15 00:00:02"};
+    ASSERT_TRUE(rig.start());
+    FrameContent frame;
+    rig.sendRaw(frame.at(at("2031-03-14 23:59:50")).bytes()); // the clock goes back to 23:59:53
+    rig.clock.advanceTo(at("2031-03-15 00:00:10"));
+    const QString yesterday = rig.journal(at("2031-03-14 00:00:00").date());
+    const QString today = rig.journal(at("2031-03-15 00:00:00").date());
+    EXPECT_FALSE(yesterday.contains("новый суточный журнал")) << yesterday;
+    EXPECT_EQ(today.count("Начат новый суточный журнал"), 1) << today;
 }
 
 TEST(Dispatcher, F10HidesAndShowsTheRightFrame) {
