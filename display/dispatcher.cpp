@@ -267,6 +267,8 @@ void Dispatcher::showFrame(const QString& text) {
     m_values.showCloudsVisibilityWeather(fields);
     if (m_values.showQNH(fields)) alertQNH();
     m_values.showQFE(fields);
+    // The items of a frame that fails would put the additional information over the notice of a lost link.
+    if (!readable) throw FrameError{"items"};
     m_items.handle(fields);
 
     m_archive.MakeSnimok(panel);

@@ -120,6 +120,13 @@ TEST(Dispatcher, AFrameThatCannotBeReadIsLoggedButKeepsNoLinkAlive) {
     EXPECT_THAT(rig.log("Log.DAT", rig.clock.now().date()).toStdString(), testing::HasSubstr("Ошибка: {<14.03.2031"));
     EXPECT_EQ(rig.panel().Lisva[5].caption(), "7 м/с"); // what stands before the fault is shown
 
+    // Nor does a frame whose items are broken take the notice of a lost link away.
+    FrameContent badItem;
+    badItem.SN = "information";
+    QString payload = badItem.at(rig.clock.now()).payload() + "MR:without end";
+    rig.ports.wires[2].answer(data_frame::lineBytes(data_frame::framed(payload)));
+    EXPECT_TRUE(rig.panel().Messa.text().contains("Нет связи"));
+
     // While it is up, broken frames do not hide its loss.
     rig.send(FrameContent{});
     for (int i = 0; i < 6; ++i) {
