@@ -44,7 +44,11 @@ public:
     explicit HourlyTable(const QByteArray& monthFile);
 
     /// The record of the hour that holds `time`; month and year are not looked at.
-    ChasZapis& at(DateTime time) { return m_records[(time.date().day() - 1) * 24 + time.hour()]; }
+    ChasZapis& at(DateTime time) { return record(indexOf(time)); }
+    /// Record `index` counts from 1, as ChasIndex does.
+    ChasZapis& record(int index) { return m_records.at(index - 1); }
+    /// The number of the record of the hour that holds `time`: (day - 1) × 24 + hour + 1.
+    static int indexOf(DateTime time) { return (time.date().day() - 1) * 24 + time.hour() + 1; }
 
 private:
     std::vector<ChasZapis> m_records;

@@ -61,6 +61,11 @@ Panel::Panel() {
 
     constexpr int Night = 2; // offered only while the runway lights are on
     OptionDay_Night.setItemEnabled(Night, false);
+    OptionDay_Nightnew.setItemEnabled(Night, false);
+    frTODNew.setVisible(false);
+    cbSumerki.setVisible(false);
+    cbYarkiyDen.setVisible(false);
+    ComboOgniNew.setVisible(false);
 
     TextTrendMetrep.setVisible(false);
     LabelToscRVR.setCaption("Нет данных RVR");

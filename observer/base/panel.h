@@ -86,8 +86,17 @@ struct Panel {
     Frame Frame4{"Курс рабочего старта"};
     Choice OptionKurs{"", ""}; // the working runway end, by its course
     Frame Frame5{"Время суток"};
-    Frame frTOD; // the day phase set by hand
+    Label lTOD{"Время суток определено автоматически"};
+    Check cbSumerki{"Сумерки"};      // forces twilight during the automatic day
+    Check cbYarkiyDen{"Яркий день"}; // forces bright day
+    Frame frTOD;                     // the day phase set by hand, for RVR by tables
     Choice OptionDay_Night{"День", "Сумерки", "Ночь"};
+    Frame frTODNew; // the same for RVR by the lights' intensities
+    Choice OptionDay_Nightnew{"День", "Сумерки", "Ночь", "Яркий день"};
+    Label LabelOgni{"Огни на полосе"};
+    Choice ComboOgni{"  Выключены",        "ОВИ ступень 4",      "ОВИ ступень 5",      "ОВИ ступень 6",
+                     "     ОМИ ступень 4", "     ОМИ ступень 5", "     ОМИ ступень 6", "     ОМИ"}; // by stages
+    Choice ComboOgniNew{"Выключены", "10%", "30%", "100%"};                                         // by intensity
 
     Frame Frame14{"10 мин"};
     Label LabelToscWind; // how long the wind's period is

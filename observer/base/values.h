@@ -48,6 +48,7 @@ struct CurrentValues {
     float QNH = NoData;
     float Tv = NoData;               ///< air temperature, °C
     int Vv = NoData;                 ///< relative humidity, %
+    float VvTochno = NoData;         ///< relative humidity to a tenth, %
     float DPC = NoData;              ///< dew point, °C
     QString yavl = QString{18, ' '}; ///< present weather
 
@@ -66,6 +67,9 @@ struct ProcessingState {
     ByPlace<ByKit<float>> MDVLast = ByPlace<ByKit<float>>::filledWith(ByKit<float>::filledWith(NoData));
     /// The same of the manual entry.
     ByPlace<float> MDVLastRuch = ByPlace<float>::filledWith(NoData);
+    /// The kit's latest reading was no value, so MDVLast is no longer what it sees.
+    ByPlace<ByKit<bool>> MDVLastMissing = ByPlace<ByKit<bool>>::filledWith(ByKit<bool>::filledWith(true));
+    int NGOTekKurs = NoData; ///< the latest cloud base of the kit in use at the working end
 
     /// Wind samples in two minutes, by the kit's own poll period; half of it are the samples of one minute.
     ByEnd<ByKit<int>> VeterRingLen = ByEnd<ByKit<int>>::filledWith(ByKit<int>::filledWith(40));

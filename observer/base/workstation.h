@@ -3,14 +3,18 @@
 #include "common/blinker.h"
 #include "common/notices.h"
 #include "common/settings_file.h"
+#include "observer/base/freshness.h"
 #include "observer/base/hourly_table.h"
 #include "observer/base/journal.h"
+#include "observer/base/lighting.h"
 #include "observer/base/link_state.h"
 #include "observer/base/panel.h"
 #include "observer/base/report_state.h"
 #include "observer/base/sensors.h"
 #include "observer/base/settings.h"
 #include "observer/base/status_line.h"
+#include "observer/base/ten_minutes.h"
+#include "observer/base/thresholds.h"
 #include "observer/base/values.h"
 
 namespace nuvra::observer {
@@ -51,10 +55,17 @@ struct Workstation {
 
     CurrentValues TekZnach;
     ProcessingState processing;
+    LightingState lighting;
+    Freshness freshness;
+    TenMinuteValues Znach10Min;
     ManualEntries manual;
     SoilValues soil;
+    /// A copy of TekZnach at each minute of the last three hours, by minute + 60 × (hour mod 3).
+    std::vector<CurrentValues> MinutKoltso = std::vector<CurrentValues>(180);
     HourlyTable ChasTablica;     ///< this month's hours
     HourlyTable ChasTablicaPred; ///< last month's
+    int ChasIndex = 0;           ///< the present hour's record in ChasTablica, from 1; 0 until the first new hour
+    Thresholds thresholds;
     ReportState reports;
     LinkState links{platform};
     ArchiveDates archive;
