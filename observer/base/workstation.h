@@ -26,6 +26,12 @@ struct ArchiveDates {
     DateTime Data3Chas; ///< the start of the three-hour table
 };
 
+/// The values of one minute, as the minute ring keeps them.
+struct MinuteCopy {
+    DateTime minute; ///< when the copy was made; the epoch while the slot has not been written
+    CurrentValues values;
+};
+
 /// The observer's settings beside the program.
 inline constexpr auto SettingsFileName = "Kova2_N.ini";
 
@@ -61,7 +67,7 @@ struct Workstation {
     ManualEntries manual;
     SoilValues soil;
     /// A copy of TekZnach at each minute of the last three hours, by minute + 60 × (hour mod 3).
-    std::vector<CurrentValues> MinutKoltso = std::vector<CurrentValues>(180);
+    std::vector<MinuteCopy> MinutKoltso = std::vector<MinuteCopy>(180);
     HourlyTable ChasTablica;     ///< this month's hours
     HourlyTable ChasTablicaPred; ///< last month's
     int ChasIndex = 0;           ///< the present hour's record in ChasTablica, from 1; 0 until the first new hour

@@ -1,6 +1,7 @@
 #include "observer/core/main_cycle.h"
 
 #include "common/day_folders.h"
+#include "observer/core/minute_ring.h"
 #include "observer/core/timetable.h"
 #include "observer/processing/wind_averages.h"
 #include "platform/files.h"
@@ -21,6 +22,7 @@ MainCycle::MainCycle(Workstation& station, DayDatabase& database)
 
 void MainCycle::start() {
     PredVremya = m_station.TekVremya;
+    m_snapshot.start();
     showClock();
     Timer1.start(TickInterval);
 }
@@ -40,6 +42,7 @@ void MainCycle::pass(const Tick& tick) {
     m_poll.POS_All_Datch();
     refreshShowAndSend(tick);
     if (tick.every(30s)) m_backupWatch.check();
+    if (tick.now.second() >= 58) m_snapshot.ZapisSensorDat();
     m_heartbeat.beat();
     if (tick.newMinute()) runMinuteJobs(tick);
     restartSequenceLetters(m_station);
@@ -65,6 +68,7 @@ void MainCycle::rollMonth(const Tick& tick) {
     const auto monthOf = [](DateTime time) { return QDate{time.date().year(), time.date().month(), 1}; };
     HourlyTable& current = m_station.ChasTablica;
     HourlyTable& previous = m_station.ChasTablicaPred;
+    m_station.ChasIndex = HourlyTable::indexOf(tick.now);
 
     // A clock set back into the month just ended finds that month's hours still in memory; the file holds fewer.
     if (monthOf(tick.now) == std::exchange(m_monthOfPrevious, monthOf(tick.previous))) {
@@ -89,14 +93,18 @@ void MainCycle::showClock() {
 
 void MainCycle::runMinuteJobs(const Tick& tick) {
     if (tick.newHour()) runHourlyJob(tick);
+    keepMinute(m_station);
     runTimetable(m_station);
 }
 
 void MainCycle::runHourlyJob(const Tick& tick) {
     // A month's last hour belongs to that month, whose table this pass has already put aside.
     HourlyTable& table = tick.newMonth() ? m_station.ChasTablicaPred : m_station.ChasTablica;
+    ChasZapis& ended = table.at(tick.previous);
     // Added, not set: an hour that the clock passes twice keeps what fell the first time.
-    table.at(tick.previous).Osadki += std::exchange(m_station.processing.OsadkiHour, 0);
+    ended.Osadki += std::exchange(m_station.processing.OsadkiHour, 0);
+    SetChasMaxMin(m_station, tick.previous, ended);
+    m_station.ChasIndex = HourlyTable::indexOf(tick.now);
 
     if (tick.now.hour() % 3 == 0) runThreeHourlyJob(tick);
 }

@@ -3,6 +3,7 @@
 #include "observer/acquisition/poll_round.h"
 #include "observer/core/backup_watch.h"
 #include "observer/core/heartbeat.h"
+#include "observer/core/sensor_snapshot.h"
 #include "observer/core/tick.h"
 #include "observer/core/value_display.h"
 #include "observer/links/display_line.h"
@@ -43,6 +44,7 @@ private:
     DayDatabase& m_database;
     BackupWatch m_backupWatch{m_station};
     Heartbeat m_heartbeat{m_station};
+    SensorSnapshot m_snapshot{m_station};
     PollRound m_poll{m_station, m_station.platform.devices};
     ValueDisplay m_display{m_station};
     DisplayLine m_displayLine{m_station};
