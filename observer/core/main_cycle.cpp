@@ -1,8 +1,10 @@
 #include "observer/core/main_cycle.h"
 
 #include "common/day_folders.h"
+#include "observer/core/freshness_watch.h"
 #include "observer/core/minute_ring.h"
 #include "observer/core/timetable.h"
+#include "observer/processing/cloud_base.h"
 #include "observer/processing/wind_averages.h"
 #include "platform/files.h"
 
@@ -83,6 +85,7 @@ void MainCycle::rollMonth(const Tick& tick) {
 
 void MainCycle::refreshShowAndSend(const Tick& tick) {
     if (!tick.every(15s)) return;
+    NGO2MinMain(m_station);
     m_display.OtobrInfo();
     if (m_station.links.PortPDSinopt.isOpen()) m_displayLine.ObmenPDSinopt();
 }
@@ -94,6 +97,7 @@ void MainCycle::showClock() {
 void MainCycle::runMinuteJobs(const Tick& tick) {
     if (tick.newHour()) runHourlyJob(tick);
     keepMinute(m_station);
+    ProvRedLabel(m_station);
     runTimetable(m_station);
 }
 

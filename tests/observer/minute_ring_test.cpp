@@ -53,14 +53,19 @@ TEST(MinuteRing, SlotsFollowTheMinuteWithinThreeHours) {
 TEST(MinuteRing, TheCycleFilesTheEndedHoursExtremesAlsoAtAMonthsEnd) {
     ObserverRig rig{"2031-03-31 22:58:30"};
     ASSERT_TRUE(rig.start());
-    rig.station().TekZnach.Tv = 5.5F;
+    const auto measure = [&rig](float temperature) {
+        rig.station().TekZnach.Tv = temperature;
+        rig.station().freshness.renew(FreshnessGroup::Temperature); // as the thermometer's reading would
+    };
+    measure(5.5F);
     rig.runUntil("2031-03-31 23:00:00");
     EXPECT_EQ(rig.station().ChasIndex, 30 * 24 + 23 + 1);
     const ChasZapis& evening = rig.station().ChasTablica.at(at("2031-03-31 22:00:00"));
     EXPECT_EQ(evening.TMin, 5.5F);
     EXPECT_EQ(evening.TMax, 5.5F);
 
-    rig.station().TekZnach.Tv = 3.0F;
+    rig.runUntil("2031-03-31 23:00:30");
+    measure(3.0F);
     rig.runUntil("2031-04-01 00:00:00");
     const ChasZapis& lastHour = rig.station().ChasTablicaPred.at(at("2031-03-31 23:00:00"));
     EXPECT_EQ(lastHour.TMin, 3.0F);

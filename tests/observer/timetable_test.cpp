@@ -66,6 +66,8 @@ TEST(Timetable, KeepsTheVapourPressureOfTheTerm) {
     ObserverRig rig{"2031-03-14 10:29:59"};
     ASSERT_TRUE(rig.start());
     rig.station().TekZnach.DPC = 10;
+    for (const FreshnessGroup group : {FreshnessGroup::Temperature, FreshnessGroup::Humidity})
+        rig.station().freshness.renew(group); // as the instruments' values would
     rig.clock.advance(1s);
     // 6.1121 x exp(175.043 / 251.2) = 12.269 hPa; 12.269 / 282.881 x 216.7 = 9.399 g/m³
     EXPECT_EQ(rig.panel().L_TROSY.toolTip(), "E=12.27  A=9.40 ПР.E=12.27");
