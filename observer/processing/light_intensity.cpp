@@ -36,9 +36,9 @@ double CalcMDVForRVR(const Settings& settings, double rvr, double threshold, End
     double visibility = 0;
     if (share > 0) {
         const RunwayLights& lights = settings.Ogni[end];
-        const double intensity = rvr <= 200 && hasCentreLine(lights) ? lights.OS * share
-                                 : rvr <= 200                        ? lights.Bok * share * 0.5
-                                                                     : lights.Bok * share;
+        // Near the threshold the centre-line lights count, or the edge lights at half their intensity.
+        double intensity = lights.Bok * share;
+        if (rvr <= 200) intensity = hasCentreLine(lights) ? lights.OS * share : intensity * 0.5;
         visibility = -Ln20 * rvr / std::log(rvr * rvr * threshold / intensity);
     }
     return visibility >= 0 && visibility <= rvr ? std::floor(visibility) + 1 : rvr;

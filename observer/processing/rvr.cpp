@@ -14,11 +14,10 @@ float CalcRVR(const Workstation& station, float V) {
 
     if (lighting.StupenOgni == lights::Off) return NoData;
     if (V <= 2000) return CalcRVRNew(station, V);
-    // Above 2000 m the RVR is "more than" that at 2000 m, which is never below 2000 m; a table that has no rule gives
-    // 0.
+    // Above 2000 m: "more than" the RVR at 2000 m, which is never below 2000 m unless the tables have no rule (0).
     float rvr = CalcRVRNew(station, 2000);
     if (rvr < 2000) return rvr;
-    if (rvr <= 6000) rvr = std::floor(rvr / 100) * 100;
+    if (rvr <= 6000) rvr = static_cast<float>(std::floor(static_cast<double>(rvr) / 100) * 100);
     return -rvr;
 }
 
