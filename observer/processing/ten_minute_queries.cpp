@@ -108,12 +108,11 @@ void QryVeter10Min(const Workstation& station, DayDatabase& database, MinuteSeri
     }
 }
 
-MeanWind QryVeterAvg(const Workstation& station, DayDatabase& database, int unit, int from, int to) {
+MeanWind QryVeterAvg(const Workstation& station, DayDatabase& database, int unit, int from, int to, DateTime now) {
     if (unit != 1 && unit != 2) return {0, GetVectorDir(0, 0)};
     const Duration step = unit == 1 ? Duration{1min} : Duration{1h};
     // A margin of 1.728 s below the span, and above it when it does not end now.
     constexpr Duration Margin = 1728ms;
-    const DateTime now = station.now();
     const DateTime lower = now + from * step - Margin;
     const DateTime upper = to == 0 ? now : now + to * step + Margin;
     const auto result = database.OpenDayRecordset(

@@ -22,9 +22,9 @@ struct MeanWind {
     float F = 0; ///< degrees
 };
 
-/// The vector mean of the working end's 1-minute means over a span of whole units (1 minutes, 2 hours) back from the
-/// clock's present time, from `from` to `to` (0 or negative). No rows give no wind.
-MeanWind QryVeterAvg(const Workstation& station, DayDatabase& database, int unit, int from, int to);
+/// The vector mean of the working end's 1-minute means over a span of whole units (1 minutes, 2 hours) back from
+/// `now`, the clock's present time, from `from` to `to` (0 or negative). No rows give no wind.
+MeanWind QryVeterAvg(const Workstation& station, DayDatabase& database, int unit, int from, int to, DateTime now);
 
 /// The ten-minute visibility of the runway: the least of the places' means over their runs of steady minutes, rounded
 /// as reports give it, or a code. Writes the places' runs to the day's mdvSr10min.DAT.
