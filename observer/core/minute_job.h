@@ -1,6 +1,7 @@
 #pragma once
 
 #include "observer/processing/day_database.h"
+#include "observer/processing/rvr.h"
 
 // Once a minute the values of the last ten minutes of the working runway end ("10 мин"): the mean wind over the minutes
 // since its last break, its gust and its sector, the visibility, and the RVR with its tendency.
@@ -11,7 +12,7 @@ using RvrMethod = float (*)(const Workstation& station, float V);
 
 class MinuteJob {
 public:
-    MinuteJob(Workstation& station, DayDatabase& database, RvrMethod rvr)
+    MinuteJob(Workstation& station, DayDatabase& database, RvrMethod rvr = CalcRVR)
         : m_station{station}, m_database{database}, m_rvr{rvr} {}
 
     /// At second 0 of TekVremya, after that second's rows are stored: works out Znach10Min, shows it in Frame14 and

@@ -116,15 +116,21 @@ MeanWind QryVeterAvg(const Workstation& station, DayDatabase& database, int unit
     const DateTime lower = now + from * step - Margin;
     const DateTime upper = to == 0 ? now : now + to * step + Margin;
     const auto result = database.OpenDayRecordset(
-        {QString{"SELECT avg(Vsr1m * sin(3.14159265 * Fsr1m / 180)), avg(Vsr1m * cos(3.14159265 * Fsr1m / 180)) "
-                 "FROM VeterZnacheniya WHERE Vsr1m <> -1000 AND Kurs = ? AND IsActive = 1 AND "
+        {QString{"SELECT Vsr1m, Fsr1m FROM VeterZnacheniya WHERE Vsr1m <> -1000 AND Kurs = ? AND IsActive = 1 AND "
                  "Vremya >= ? AND Vremya <= ? AND "} +
              AtSecondZero,
          {numberOf(station.RabKurs), sqlTime(lower), sqlTime(upper)}});
+    // The mean east and north components of the 1-minute means.
     double east = 0, north = 0;
-    if (result && !result->rows.empty() && !std::holds_alternative<std::monostate>(result->rows[0][0])) {
-        east = roundHalfEvenTo(number(result->rows[0][0]), 2);
-        north = roundHalfEvenTo(number(result->rows[0][1]), 2);
+    if (result && !result->rows.empty()) {
+        for (const SqlRow& row : result->rows) {
+            const double angle = WindPi * number(row[1]) / 180;
+            east += number(row[0]) * std::sin(angle);
+            north += number(row[0]) * std::cos(angle);
+        }
+        const auto count = static_cast<double>(result->rows.size());
+        east = roundHalfEvenTo(east / count, 2);
+        north = roundHalfEvenTo(north / count, 2);
     }
     return {static_cast<float>(std::sqrt(east * east + north * north)),
             GetVectorDir(static_cast<float>(east), static_cast<float>(north))};
