@@ -181,15 +181,17 @@ float QryMDV10Min(const Workstation& station, DayDatabase& database) {
 
 void QryRVR10Min(const Workstation& station, DayDatabase& database, MinuteSeries<int>& rvr) {
     const int place = numberOf(placeOf(station.RabKurs));
-    // The kit of the place's newest row; the newest by the index, without looking at every row of the day.
-    const auto result = lastTenMinutes(
-        station, database,
-        QString{"SELECT Vremya, MDV, RVR, MainRes FROM NGO_MDV_RVR WHERE Kurs = ? AND IsActiveMDV = 1 AND "
-                "MainRes = (SELECT MainRes FROM NGO_MDV_RVR WHERE Kurs = ? AND IsActiveMDV = 1 AND "
-                "Vremya = (SELECT Vremya FROM NGO_MDV_RVR WHERE Kurs = ? ORDER BY Vremya DESC LIMIT 1)) AND "
-                "Vremya > ? AND "} +
-            AtSecondZero,
-        {place, place, place});
+    // The kit of the place's newest row. A newest row before the window leaves no row in it either, so only the rows
+    // from the window's start on are looked at.
+    const QString windowStart = sqlTime(station.TekVremya - Window);
+    const auto result = database.OpenDTRecordset(
+        {QString{"SELECT Vremya, MDV, RVR, MainRes FROM NGO_MDV_RVR WHERE Kurs = ? AND IsActiveMDV = 1 AND "
+                 "MainRes = (SELECT MainRes FROM NGO_MDV_RVR WHERE Kurs = ? AND IsActiveMDV = 1 AND "
+                 "Vremya = (SELECT max(Vremya) FROM NGO_MDV_RVR WHERE Kurs = ? AND Vremya > ?)) AND "
+                 "Vremya > ? AND "} +
+             AtSecondZero,
+         {place, place, place, windowStart, windowStart}},
+        station.TekVremya);
     if (!result) return;
     for (const SqlRow& row : result->rows) {
         const int i = minuteIndex(station, row[0]);
