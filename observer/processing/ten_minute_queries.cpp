@@ -199,6 +199,8 @@ void QryRVR10Min(const Workstation& station, DayDatabase& database, MinuteSeries
         const int r = static_cast<int>(number(row[2]));
         if (r <= RVRMoreThan)
             rvr[i] = -r + 1;
+        else if (r == RVRAbove2000) // more than 2000 m, which stepped as a distance would read as -1025 m
+            rvr[i] = 2001;
         else if (r == RVRBelow200 || r == RVRBelowLimit || r == RVRBelow50)
             rvr[i] = r;
         else if (r == NoData)

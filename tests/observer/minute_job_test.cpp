@@ -197,6 +197,47 @@ TEST_F(MinuteJobTest, AWindEnteredByHandIsShownAsTyped) {
     EXPECT_EQ(ten.IzmNapr10, NoData);
 }
 
+TEST_F(MinuteJobTest, TheWindSeriesHasTheSelectedKitsMinutes) {
+    setTime("2031-03-14 10:30:00");
+    wind(0, End::First, 4, 100);
+    wind(1, End::First, 6, NoData); // a speed without a direction counts as no wind
+    wind(3, End::First, 5, 120);
+    wind(10, End::First, 9, 90); // before the window
+    wind(2, End::First, 7, 200, 0, Kit::Reserve, false);
+    wind(2, End::Second, 8, 300);
+    store(table::VeterZnacheniya.insert({minute(4, 45), 1, 1, 3.0, 80.0, 3.0, 80, 4.0, 0.0, 0.0, 0.0, 0.0, 1}));
+    MinuteSeries<float> V, F;
+    V.fill(NoData);
+    F.fill(NoData);
+    QryVeter10Min(station, rig.database(), V, F, End::First);
+    EXPECT_THAT(V, ElementsAre(4, NoData, NoData, 5, NoData, NoData, NoData, NoData, NoData, NoData, NoData));
+    EXPECT_THAT(F, ElementsAre(100, NoData, NoData, 120, NoData, NoData, NoData, NoData, NoData, NoData, NoData));
+
+    // The vector mean of the 1-minute means: 4 m/s from the east and 4 m/s from the north make 5.66 m/s from 45°.
+    setTime("2031-03-14 11:30:00");
+    wind(0, End::First, 8, 90);
+    wind(1, End::First, 8, 0);
+    wind(2, End::First, 8, 90, 0, Kit::Reserve, false);
+    const MeanWind mean = QryVeterAvg(station, rig.database(), 1, -1, 0, station.TekVremya);
+    EXPECT_NEAR(mean.V, std::hypot(4.0, 4.0), 0.01);
+    EXPECT_NEAR(mean.F, 45, 0.01);
+    const MeanWind none = QryVeterAvg(station, rig.database(), 1, -9, 0, at("2031-03-14 12:30:00"));
+    EXPECT_EQ(none.V, 0);
+    EXPECT_EQ(none.F, 0);
+}
+
+TEST_F(MinuteJobTest, NoWindWithoutALinkToTheSelectedKit) {
+    setTime("2031-03-14 10:30:00");
+    steadyWind(End::First, 5, 90);
+    station.sensors.DatchikWIND[End::First][Kit::Main].Svyaz = false;
+    panel.LabelToscWind.setCaption("7 мин");
+    job.ObnovlTekLabel();
+    EXPECT_EQ(ten.VeterSr10, NoData);
+    EXPECT_EQ(panel.L_Vsr10m.caption(), "");
+    EXPECT_EQ(panel.LabelToscWind.caption(), "7 мин");
+    EXPECT_EQ(ten.PeriodVeter10[End::First], 0);
+}
+
 TEST_F(MinuteJobTest, TheVisibilityIsTheLeastOfThePlacesSteadyRuns) {
     station.thresholds.PorogSPECIMDV = {99999, 3000, 1500, 800, -1};
     struct Case {
@@ -245,15 +286,15 @@ TEST_F(MinuteJobTest, TheVisibilityIsTheLeastOfThePlacesSteadyRuns) {
 
 TEST_F(MinuteJobTest, TheRvrSeriesStepsAsReportsDo) {
     setTime("2031-03-14 10:30:00");
-    const std::vector<int> stored{-2200, 375, 390, 760, NoData, RVRBelow200, 1234, 9998, 30, 550};
+    const std::vector<int> stored{-2200, 375, 390, 760, NoData, RVRBelow200, 1234, 9998, 30, RVRAbove2000};
     for (int back = 0; back < std::ssize(stored); ++back)
         visibility(back, Place::FirstEnd, 1000, stored[back]);
     visibility(0, Place::FirstEnd, 1000, 700, Kit::Reserve); // an unselected kit's row has no selection flag
     store(table::NGO_MDV_RVR.insert({minute(0), 1, 2, NoData, 1000, 700, 0, 0}));
     MinuteSeries<int> rvr{};
-    rvr[4] = 7;
+    rvr[7] = 7; // 9998 m and more leave the minute as it was
     QryRVR10Min(station, rig.database(), rvr);
-    EXPECT_THAT(rvr, ElementsAre(2201, 375, 375, 750, 0, RVRBelow200, 1200, 0, 25, 550, 0));
+    EXPECT_THAT(rvr, ElementsAre(2201, 375, 375, 750, 0, RVRBelow200, 1200, 7, 25, 2001, 0));
 
     // The newest row chooses the kit: that of the reserve takes only the reserve's rows.
     setTime("2031-03-14 11:30:00");
