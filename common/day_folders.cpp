@@ -1,5 +1,7 @@
 #include "common/day_folders.h"
 
+#include "platform/files.h"
+
 namespace nuvra {
 
 Folder monthFolder(const Folder& archive, QDate date) {
@@ -12,6 +14,10 @@ Folder dayFolder(const Folder& archive, QDate date) {
 
 void MakeArhFolders(const Folder& archive, QDate date) {
     dayFolder(archive, date).make();
+}
+
+void appendDayLine(const Folder& archive, QDate date, const QString& name, QStringView line, CodePage page) {
+    (void)appendToFile(dayFolder(archive, date).file(name), encode(line, page));
 }
 
 } // namespace nuvra

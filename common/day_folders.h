@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/code_page.h"
 #include "platform/folder.h"
 
 #include <QDate>
@@ -12,5 +13,10 @@ Folder dayFolder(const Folder& archive, QDate date);
 
 /// Makes the month's folder and the day's, where they are missing. A failure shows when a file in them is written.
 void MakeArhFolders(const Folder& archive, QDate date);
+
+/// Adds `line` at the end of the file `name` in the day's folder, one byte a character. A line that cannot be written
+/// is lost, and nobody is told.
+void appendDayLine(const Folder& archive, QDate date, const QString& name, QStringView line,
+                   CodePage page = CodePage::Windows1251);
 
 } // namespace nuvra

@@ -1,7 +1,6 @@
 #include "observer/acquisition/frame_logs.h"
 
 #include "common/day_folders.h"
-#include "platform/code_page.h"
 #include "platform/files.h"
 
 namespace nuvra::observer {
@@ -23,12 +22,6 @@ void FrameLogs::write(Kind kind, const QByteArray& text, int place, int kit) {
 
 Folder FrameLogs::dayFolder() const {
     return nuvra::dayFolder(m_archive, m_tekVremya.date());
-}
-
-void FrameLogs::ZapisMdvSr10min(const QStringList& places) {
-    const auto field = [&places](int place) { return place < places.size() ? places[place].trimmed() : QString{}; };
-    const QString line = m_clock.now().toString("hh:mm:ss") + ';' + field(1) + field(0) + field(2) + "\r\n";
-    (void)appendToFile(dayFolder().file("mdvSr10min.DAT"), encode(line));
 }
 
 } // namespace nuvra::observer

@@ -26,7 +26,7 @@ private:
     QByteArray m_pending;
 };
 
-/// The raw logs of all instrument types, and the ten-minute visibility's.
+/// The raw logs of all instrument types.
 class FrameLogs {
 public:
     FrameLogs(const Clock& clock, const Folder& archive) : m_clock{clock}, m_archive{archive} {}
@@ -41,9 +41,6 @@ public:
     void ZapisKadrFI(const QByteArray& visibility, const QByteArray& answer, int place, int kit) {
         write(FI, visibility + ' ' + answer, place, kit);
     }
-
-    /// The fields of places 1, 0 and 2, in that order, after the time and ";". A line that cannot be written is lost.
-    void ZapisMdvSr10min(const QStringList& places);
 
     /// The day folder of the cycle's time, which the files follow.
     void setTekVremya(DateTime time) { m_tekVremya = time; }

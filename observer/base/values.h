@@ -109,6 +109,8 @@ struct ManualEntries {
     QString KodObl = "SKC   "; ///< the code of cloud layer 1; all three have six characters
     QString Obl2 = "      ";
     QString Obl3 = "      ";
+    float NGO2 = 0; ///< the heights of layers 2 and 3, metres; 0 for none
+    float NGO3 = 0;
     bool FlagSKC = true;      ///< layer 1 says that the sky is clear
     bool FlagPotolok = false; ///< the clouds make a ceiling
     /// A cloud base is measured while layer 1 says that the sky is clear; the next cloud entry answers it.

@@ -110,7 +110,7 @@ void SetRabKurs(Workstation& station) {
     rewriteDesignator(panel.L_SDVIG_Vetra, windShear, 6, station.RabStart);
 }
 
-void OptionKursClick(Workstation& station, int index) {
+void OptionKursClick(Workstation& station, int index, const std::function<void()>& switched) {
     const End to = index == 0 ? End::First : End::Second;
     if (station.manual.RuchNGOMode) moveCloudBase(station, to);
     if (station.manual.RuchMDVMode) moveVisibility(station, to);
@@ -118,12 +118,13 @@ void OptionKursClick(Workstation& station, int index) {
     station.RabKurs = to;
     SetRabKurs(station);
     station.journal.ZapisGurnal("Установлен рабочий старт ВПП - " + station.RabStart);
+    if (switched) switched();
 }
 
-void connectWorkingEndChoice(Workstation& station) {
+void connectWorkingEndChoice(Workstation& station, std::function<void()> switched) {
     Choice& choice = station.panel.OptionKurs;
-    QObject::connect(&choice, &Choice::chosen, &choice, [&station](int index) {
-        if (index == 0 || index == 1) OptionKursClick(station, index);
+    QObject::connect(&choice, &Choice::chosen, &choice, [&station, switched = std::move(switched)](int index) {
+        if (index == 0 || index == 1) OptionKursClick(station, index, switched);
     });
 }
 

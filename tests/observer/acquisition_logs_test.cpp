@@ -16,17 +16,14 @@ struct Logs : testing::Test {
 
 TEST_F(Logs, ALineThatFindsNoFolderGoesBeforeTheNextWithItsOwnTime) {
     logs.ZapisKadrLVVH("first\r", 0, 2);
-    logs.ZapisMdvSr10min({"a", "b", "c"});
     EXPECT_FALSE(outside.files.has("BASE/2031_03/14_03/LVVH.DAT"));
 
     MakeArhFolders(archive, QDate{2031, 3, 14});
     outside.clock.advanceTo(at("2031-03-14 08:05:11"));
     logs.ZapisKadrLVVH(QByteArray{"\x02second\x00", 8}, 1, 1);
     logs.ZapisKadrFI("1500", "Vz12345", 2, 1);
-    logs.ZapisMdvSr10min({" 0;1; ", "1;2;", "  2;3;"});
     EXPECT_EQ(day("LVVH.DAT"), (QByteArray{"08:05:09 0R first\r\r\n08:05:11 1M \x02second\x00\r\n", 42}));
     EXPECT_EQ(day("FI.DAT"), "08:05:11 2M 1500 Vz12345\r\n");
-    EXPECT_EQ(day("mdvSr10min.DAT"), "08:05:11;1;2;0;1;2;3;\r\n") << "the lost line stays lost";
 }
 
 TEST(RawFrameLog, WhatWaitsIsBoundedByDroppingTheOldestLines) {
