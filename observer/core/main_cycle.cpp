@@ -5,6 +5,7 @@
 #include "observer/core/minute_ring.h"
 #include "observer/core/timetable.h"
 #include "observer/processing/cloud_base.h"
+#include "observer/processing/fifteen_second_rows.h"
 #include "observer/processing/wind_averages.h"
 #include "platform/files.h"
 
@@ -87,6 +88,7 @@ void MainCycle::refreshShowAndSend(const Tick& tick) {
     if (!tick.every(15s)) return;
     NGO2MinMain(m_station);
     m_display.OtobrInfo();
+    InsertData15SecToDB(m_station, m_database);
     if (m_station.links.PortPDSinopt.isOpen()) m_displayLine.ObmenPDSinopt();
 }
 
@@ -98,6 +100,7 @@ void MainCycle::runMinuteJobs(const Tick& tick) {
     if (tick.newHour()) runHourlyJob(tick);
     keepMinute(m_station);
     ProvRedLabel(m_station);
+    m_minuteJob.ObnovlTekLabel();
     runTimetable(m_station);
 }
 

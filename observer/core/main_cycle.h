@@ -3,6 +3,7 @@
 #include "observer/acquisition/poll_round.h"
 #include "observer/core/backup_watch.h"
 #include "observer/core/heartbeat.h"
+#include "observer/core/minute_job.h"
 #include "observer/core/sensor_snapshot.h"
 #include "observer/core/tick.h"
 #include "observer/core/value_display.h"
@@ -24,6 +25,7 @@ public:
 
     /// The instruments' poll round, which the instrument windows also drive.
     PollRound& poll() { return m_poll; }
+    MinuteJob& minuteJob() { return m_minuteJob; }
 
 signals:
     /// A new day has no database. The observer has been told, and the cycle has stopped.
@@ -47,6 +49,7 @@ private:
     SensorSnapshot m_snapshot{m_station};
     PollRound m_poll{m_station, m_station.platform.devices};
     ValueDisplay m_display{m_station};
+    MinuteJob m_minuteJob{m_station, m_database};
     DisplayLine m_displayLine{m_station};
     Timer Timer1;
     DateTime PredVremya;     // the time of the last pass

@@ -41,7 +41,7 @@ bool Observer::Main() {
     m_station.journal.ZapisGurnal("Начали работу с системой");
     setUpPanel(m_station.panel, m_station.settings, m_station.TekVremya.date());
     SetRabKurs(m_station);
-    connectWorkingEndChoice(m_station);
+    connectWorkingEndChoice(m_station, [this] { m_cycle.minuteJob().recomputeForWorkingEnd(); });
     if (!readSensorSections()) return false;
 
     if (!m_database.OpenDayDB()) return false;

@@ -16,9 +16,12 @@ void storeRows(ObserverRig& rig, const QString& time) {
     ASSERT_TRUE(rig.database().ExecSQLText(batch));
 }
 
+/// The rows that storeRows() made, told from the cycle's own by their values.
 void expectRowTimes(const ObserverRig& rig, const QString& day, const QStringList& times) {
-    for (const QString table : {"VeterZnacheniya", "NGO_MDV_RVR", "OsnZnacheniya"})
-        EXPECT_EQ(rig.rows(day, "SELECT Vremya FROM " + table + " ORDER BY Vremya"), times) << day << ' ' << table;
+    for (const Table* table : {&table::VeterZnacheniya, &table::NGO_MDV_RVR, &table::OsnZnacheniya}) {
+        const QString sql = "SELECT Vremya FROM " + table->name + " WHERE " + table->columns[1].name + " = 4.5";
+        EXPECT_EQ(rig.rows(day, sql + " ORDER BY Vremya"), times) << day << ' ' << table->name;
+    }
 }
 
 } // namespace
