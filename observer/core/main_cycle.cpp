@@ -2,6 +2,7 @@
 
 #include "common/day_folders.h"
 #include "observer/core/timetable.h"
+#include "observer/processing/day_phase.h"
 #include "observer/processing/wind_averages.h"
 #include "platform/files.h"
 
@@ -37,6 +38,8 @@ void MainCycle::pass(const Tick& tick) {
     if (tick.newMonth()) rollMonth(tick);
     showClock();
     m_displayLine.watchForecaster();
+    if (const auto& table = m_station.settings.TimeOfDayCalc)
+        followTimeOfDay(m_station, table->CalcTimeOfDay(m_station.TekVremya));
     m_poll.POS_All_Datch();
     refreshShowAndSend(tick);
     if (tick.every(30s)) m_backupWatch.check();
