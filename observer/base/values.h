@@ -111,6 +111,9 @@ struct ManualEntries {
     QString Obl3 = "      ";
     bool FlagSKC = true;      ///< layer 1 says that the sky is clear
     bool FlagPotolok = false; ///< the clouds make a ceiling
+    /// A cloud base is measured while layer 1 says that the sky is clear; the next cloud entry answers it.
+    bool FlagTrevogaNGO = false;
+    DateTime VremyaTrevogaNGO; ///< when the observer last answered that alarm
 
     bool RuchOgon = false;      ///< visibility is judged by a single light
     ByEnd<bool> SdvigVetraKurs; ///< wind shear is reported for this end

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "observer/base/value_texts.h"
+#include "observer/processing/visibility.h"
 
 #include <cmath>
 
@@ -26,7 +27,6 @@ void ValueDisplay::OtobrInfo() {
     for (const Place place : Places)
         OtobrNGO(place);
     OtobrNGORuch();
-    // The least visibility of all places, which decides whether RVR is shown, comes with visibility processing.
     for (const Place place : Places)
         OtobrMDVRVR(place);
     OtobrDavlenie();
@@ -76,8 +76,15 @@ void ValueDisplay::OtobrMDVRVR(Place place) {
     const CurrentValues& values = m_station.TekZnach;
     const Settings& settings = m_station.settings;
     Panel& panel = m_station.panel;
+    // The least visibility of all places decides whether RVR is shown at all.
+    const int least = GetMinMDV(m_station);
     panel.L_MDV[place].setCaption(
         visibilityText(values.MDVZnach[place][*kit], settings.MinValMDV_R, settings.MaxValMDV));
+    if (least >= 1500) {
+        panel.L_RVR[place].setCaption({});
+        m_station.TekZnach.RVRZnach[place][*kit] = NoData;
+        return;
+    }
     panel.L_RVR[place].setCaption(rvrText(values.RVRZnach[place][*kit]));
 }
 

@@ -9,15 +9,6 @@ namespace {
 
 constexpr auto Hundredths = "##0.00";
 
-void showVapourToolTips(Workstation& station) {
-    QString text;
-    if (const double dewPoint = station.TekZnach.DPC; dewPoint != NoData)
-        text = "E=" + masked(vapourPressure(dewPoint), Hundredths) +
-               "  A=" + masked(absoluteHumidity(dewPoint), Hundredths) + station.processing.UprugostSrok;
-    station.panel.LabZ_20.setToolTip(text);
-    station.panel.L_TROSY.setToolTip(text);
-}
-
 } // namespace
 
 double vapourPressure(double dewPoint) {
@@ -26,6 +17,15 @@ double vapourPressure(double dewPoint) {
 
 double absoluteHumidity(double dewPoint) {
     return vapourPressure(dewPoint) / (dewPoint + 272.881) * 0.2167 * 1000; // not 273.15, and meant so
+}
+
+void showVapourToolTips(Workstation& station) {
+    QString text;
+    if (const double dewPoint = station.TekZnach.DPC; dewPoint != NoData)
+        text = "E=" + masked(vapourPressure(dewPoint), Hundredths) +
+               "  A=" + masked(absoluteHumidity(dewPoint), Hundredths) + station.processing.UprugostSrok;
+    station.panel.LabZ_20.setToolTip(text);
+    station.panel.L_TROSY.setToolTip(text);
 }
 
 void keepVapourPressureOfTerm(Workstation& station) {

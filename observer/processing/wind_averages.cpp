@@ -126,6 +126,19 @@ void ObrVeter1Min(WindValues& wind, const WindRings& rings, float minWind) {
     }
 }
 
+namespace {
+
+/// A measured sample keeps the wind fresh, and takes back the red of stale wind.
+void renewWind(Workstation& station) {
+    station.freshness.renew(FreshnessGroup::Wind);
+    Panel& panel = station.panel;
+    for (const End end : Ends)
+        for (Label* label : {&panel.L_Fsr2m[end], &panel.L_Vsr2m[end]})
+            if (label->backColor() == color::Red) label->setBackColor(color::LightCyan);
+}
+
+} // namespace
+
 void ResetVeter2Min(WindValues& wind) {
     wind = WindValues{};
 }
@@ -150,6 +163,7 @@ void ObrVeter(Workstation& station, End end, Kit kit, float speed, float directi
         ResetVeter2Min(wind);
         return;
     }
+    renewWind(station);
     ObrVeter2Min(wind, rings, trueCourse(settings, end), settings.MinValWind);
     ObrVeter1Min(wind, rings, settings.MinValWind);
 

@@ -148,6 +148,7 @@ TEST_F(ValueDisplayTest, CloudBaseAndVisibilityFollowTheKitInUse) {
     values.NGOMin2m[End::First][Kit::Main] = 320;
     values.MDVZnach[Place::SecondEnd][Kit::Main] = -1004;
     values.RVRZnach[Place::SecondEnd][Kit::Main] = -2200;
+    values.MDVZnach[Place::FirstEnd][Kit::Main] = 1200; // low enough for RVR to be shown
     panel.L_NGO[Place::FirstEnd].setCaption("old");
     panel.Ngo_Ruch[End::Second].setCaption("old");
     panel.L_MDV[Place::Middle].setCaption("old");
