@@ -91,7 +91,6 @@ private:
             m_settings.Ogni[end].Bok = static_cast<float>(*edge);
             m_settings.Ogni[end].OS = m_file.integer(Lights, first ? "Kurs1OS" : "Kurs2OS").value_or(0);
         }
-        if (m_settings.NetOgni) m_settings.Ogni = {};
     }
 
     bool readHandOver() {

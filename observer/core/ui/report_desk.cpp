@@ -87,8 +87,9 @@ QWidget* dayPhase(Panel& panel) {
     }
     forced->addStretch();
 
+    FittedLabel* lightsTitle = labelFor(panel.LabelOgni, "LabelOgni", sansFont(15));
+    lightsTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* lights = new QHBoxLayout;
-    lights->addWidget(labelFor(panel.LabelOgni, "LabelOgni", sansFont(15)));
     for (auto [list, name] : {std::pair{&panel.ComboOgni, "ComboOgni"}, {&panel.ComboOgniNew, "ComboOgniNew"}}) {
         QComboBox* combo = comboFor(*list, name);
         combo->setFont(sansFont(15));
@@ -102,6 +103,7 @@ QWidget* dayPhase(Panel& panel) {
     column->addLayout(forced);
     column->addWidget(manualPhase(panel.frTOD, panel.OptionDay_Night, "frTOD", "OptionDay_Night"));
     column->addWidget(manualPhase(panel.frTODNew, panel.OptionDay_Nightnew, "frTODNew", "OptionDay_Nightnew"));
+    column->addWidget(lightsTitle);
     column->addLayout(lights);
     column->addStretch();
     return group;
