@@ -282,6 +282,45 @@ TEST_F(PhaseAndLights, NothingEnteredByHandIsNothingToApplyAgain) {
     EXPECT_EQ(station.TekZnach.MDV_Ruch, NoData);
 }
 
+TEST_F(PhaseAndLights, APhaseRecomputesEverySelectedKitAndTheLightsOnlyThoseThatAnswer) {
+    constexpr int Untouched = 12345;
+    struct Kit {
+        Place place;
+        nuvra::Kit kit;
+        bool linked;
+        bool lastMissing;
+        float last;
+    };
+    const std::array kits{Kit{Place::Middle, nuvra::Kit::Main, true, false, 8000},
+                          Kit{Place::FirstEnd, nuvra::Kit::Reserve, false, false, 500},
+                          Kit{Place::SecondEnd, nuvra::Kit::Main, true, true, 700}};
+    const auto prepare = [&] {
+        for (const Kit& k : kits) {
+            station.sensors.ActiveMDV[k.place] = k.kit;
+            station.sensors.DatchikMDV[k.place][k.kit].Svyaz = k.linked;
+            station.processing.MDVLastMissing[k.place][k.kit] = k.lastMissing;
+            station.processing.MDVLast[k.place][k.kit] = k.last;
+            station.TekZnach.MDVZnach[k.place][k.kit] = Untouched;
+        }
+    };
+    const auto shown = [&] {
+        std::vector<int> mdv;
+        for (const Kit& k : kits)
+            mdv.push_back(station.TekZnach.MDVZnach[k.place][k.kit]);
+        return mdv;
+    };
+    station.settings.NetOgni = true;
+    station.lighting.StupenOgni = 1;
+
+    prepare();
+    SetVremyaSutok(station, DayPhase::Twilight);
+    EXPECT_THAT(shown(), ElementsAre(MDVAboveMax, 500, Untouched));
+
+    prepare();
+    panel().ComboOgni.pick(2);
+    EXPECT_THAT(shown(), ElementsAre(MDVAboveMax, Untouched, Untouched));
+}
+
 TEST(StartAtNight, AsksForTheLightsOnceItIsNight) {
     struct Case {
         int item;
