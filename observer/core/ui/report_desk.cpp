@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QStyle>
 #include <QTabBar>
 
@@ -75,9 +76,13 @@ QWidget* manualPhase(Frame& frame, Choice& options, const QString& frameName, co
 }
 
 QWidget* dayPhase(Panel& panel) {
-    FittedLabel* phase = labelFor(panel.lTOD, "lTOD", sansFont(14, QFont::Bold));
+    // The longest line of the page, so it may take two.
+    auto* phase = new QLabel;
+    phase->setTextFormat(Qt::PlainText);
+    phase->setFont(sansFont(14, QFont::Bold));
     phase->setWordWrap(true);
-    phase->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    phase->setFixedHeight(2 * phase->fontMetrics().lineSpacing() + 4);
+    follow(panel.lTOD, phase, "lTOD", [&caption = panel.lTOD, phase] { phase->setText(caption.caption()); });
 
     auto* forced = new QHBoxLayout;
     for (auto [check, name] : {std::pair{&panel.cbSumerki, "cbSumerki"}, {&panel.cbYarkiyDen, "cbYarkiyDen"}}) {
