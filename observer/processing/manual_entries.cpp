@@ -85,7 +85,6 @@ void SetMDVRuch(Workstation& station, float& value) {
     values.RVR_Ruch = 0;
     station.processing.MDVLastRuch[Place::FirstEnd] = value;
     station.processing.MDVLastRuch[Place::SecondEnd] = value;
-    const int firstRvr = manualRvr(station, value);
 
     if (value == 0) {
         values.MDV_Ruch = 0;
@@ -93,7 +92,7 @@ void SetMDVRuch(Workstation& station, float& value) {
             rvrLabel.setCaption({});
             panel.L_RVRS.setCaption({});
             values.RVR_Ruch = NoData;
-        } else if (firstRvr == RVRBelow200) {
+        } else if (manualRvr(station, value) == RVRBelow200) {
             rvrLabel.setCaption("BLW 200");
             values.RVR_Ruch = RVRBelow200;
         } else {
