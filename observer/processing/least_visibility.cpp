@@ -35,6 +35,7 @@ QString GetMinMDVText(const Workstation& station) {
         if (visibility == 0 || visibility == NoData) continue;
         if (visibility == MDVBelowLimit) return "M" + plain(station.settings.MinMDV);
         if (visibility == MDVAboveMax) visibility = AboveGreatest;
+        if (visibility == MDVZero) visibility = 0; // the visibility of zero is shown as a number
         least = std::min(least, visibility);
     }
     if (least == AboveGreatest) return ">6000";

@@ -1,3 +1,4 @@
+#include "common/scrambled_journal.h"
 #include "observer/processing/cloud_base.h"
 #include "tests/support/test_platform.h"
 
@@ -138,6 +139,7 @@ TEST_F(CloudBase, ASilentKitLosesItsCloudBase) {
 }
 
 TEST_F(CloudBase, TooLittleDataIsToldOnlyAfterTheKitHadTimeToFill) {
+    station.journal.SetGurnalPath(outside.files.folder(), station.now().date());
     readings({500, 510});
     everyFifteenSeconds();
     EXPECT_EQ(station.panel.LabelMSG.caption(), "") << "30 s after the choice of the kit";
@@ -148,6 +150,14 @@ TEST_F(CloudBase, TooLittleDataIsToldOnlyAfterTheKitHadTimeToFill) {
               station.TekVremya.toString("hh:mm:ss") +
                   " ДВО-2 Измеритель не исправен. Недостаточно данных для определения ВНГО");
     EXPECT_EQ(station.panel.LabelMSG.backColor(), QColor(0, 255, 0));
+    const QString told = "10:17:05 Измеритель ДВО-2 не исправен. Недостаточно данных для определения ВНГО.=";
+    EXPECT_EQ(readScrambledJournal(outside.files.path("2031_03/14_03/GUR14_03.GUR")), told);
+
+    outside.clock.advance(15s);
+    everyFifteenSeconds();
+    EXPECT_EQ(readScrambledJournal(outside.files.path("2031_03/14_03/GUR14_03.GUR")),
+              told + "10:17:20 Измеритель ДВО-2 не исправен. Недостаточно данных для определения ВНГО.=")
+        << "at every pass while it lasts";
 }
 
 TEST_F(CloudBase, ACloudBaseUnderAClearSkyRaisesTheAlarmAgainOnlyAfter125Seconds) {
