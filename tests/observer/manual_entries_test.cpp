@@ -105,6 +105,24 @@ TEST_F(ManualEntries, TheLightsSwitchedOffTakeTheRvrOfTheEntry) {
     EXPECT_EQ(panel.L_RVR[Place::FirstEnd].caption(), "300");
 }
 
+TEST_F(ManualEntries, BySingleLightTheRvrByDayStillFollowsTheEntryAndStaysWithIt) {
+    connectLightsLists(station);
+    panel.ComboOgni.setIndex(1);
+    station.manual.RuchOgon = true;
+    values.OgonZnach = 600; // the light's distance
+    float value = 300;      // the visibility judged by it
+    SetMDVRuch(station, value);
+    // The lights chosen again apply the entry again, not the light's distance.
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        if (again) panel.ComboOgni.pick(1);
+        EXPECT_EQ(panel.L_MDV[Place::FirstEnd].caption(), "600");
+        EXPECT_EQ(values.MDV_Ruch, 600);
+        EXPECT_EQ(panel.L_RVR[Place::FirstEnd].caption(), "300");
+        EXPECT_EQ(values.RVR_Ruch, 300);
+    }
+}
+
 TEST_F(ManualEntries, ACloudBaseGoesToTheWorkingEndOnly) {
     struct Case {
         End working;
