@@ -33,6 +33,14 @@ void Choice::setIndex(int index) {
     if (update(m_index, index)) emit chosen(index);
 }
 
+void Choice::pick(int index) {
+    if (index < None || index >= std::ssize(m_items)) return;
+    if (index == m_index)
+        emit chosenAgain(index);
+    else
+        setIndex(index);
+}
+
 void Grid::setSize(int rows, int columns) {
     m_columns = columns;
     m_widths.assign(columns, 0);

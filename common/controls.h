@@ -191,10 +191,14 @@ public:
     int index() const { return m_index; }
     /// An index outside the list is ignored.
     void setIndex(int index);
+    /// The operator's choice: the same as setIndex, but the item already chosen is chosen again.
+    void pick(int index);
 
 signals:
     /// Sent at once on a change, whether the operator or a rule made it, and also while the control is hidden.
     void chosen(int index);
+    /// The operator chose the item that was already chosen.
+    void chosenAgain(int index);
 
 private:
     std::vector<Item> m_items;

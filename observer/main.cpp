@@ -1,5 +1,6 @@
 #include "common/ui/station_application.h"
 #include "observer/core/observer.h"
+#include "observer/core/ui/lights_window.h"
 #include "observer/core/ui/main_window.h"
 #include "platform/computer.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     Computer computer;
     Observer observer{computer.platform()};
     Form1 window{observer.station()};
+    ChooseOgniWindow lightsWindow{observer.frmChooseOgni()};
     QObject::connect(&observer, &Observer::ended, [](Observer::Ending ending) {
         QApplication::exit(ending == Observer::Ending::ByOperator ? EXIT_SUCCESS : EXIT_FAILURE);
     });

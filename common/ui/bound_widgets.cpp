@@ -5,6 +5,9 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include <memory>
+#include <utility>
+
 namespace nuvra {
 namespace {
 
@@ -275,7 +278,16 @@ QComboBox* comboFor(Choice& choice, const QString& name) {
         fill();
         widget->setCurrentIndex(choice.index());
     });
-    QObject::connect(widget, &QComboBox::currentIndexChanged, &choice, &Choice::setIndex);
+    // A list tells of a choice twice, as a change of its item and as the operator's choice; the item chosen again
+    // comes only as the latter.
+    auto changedByOperator = std::make_shared<bool>(false);
+    QObject::connect(widget, &QComboBox::currentIndexChanged, &choice, [&choice, changedByOperator](int index) {
+        *changedByOperator = true;
+        choice.setIndex(index);
+    });
+    QObject::connect(widget, &QComboBox::activated, &choice, [&choice, changedByOperator](int index) {
+        if (!std::exchange(*changedByOperator, false)) choice.pick(index);
+    });
     return widget;
 }
 

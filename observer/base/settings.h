@@ -44,6 +44,7 @@ struct Settings {
     bool NetOgni = false;                ///< "no lights": their intensities are not given, so RVR comes from tables
     int DefaultOgni = 0;                 ///< the lights step chosen when night finds them off
     std::optional<Daylum> TimeOfDayCalc; ///< without it the observer sets the day phase by hand
+    bool DaylumNamed = false;            ///< a time-of-day table is named, whether it could be used or not
 
     Folder PathWork;    ///< the working folder
     Folder PathArh;     ///< the archive

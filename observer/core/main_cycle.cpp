@@ -5,6 +5,7 @@
 #include "observer/core/minute_ring.h"
 #include "observer/core/timetable.h"
 #include "observer/processing/cloud_base.h"
+#include "observer/processing/day_phase.h"
 #include "observer/processing/fifteen_second_rows.h"
 #include "observer/processing/wind_averages.h"
 #include "platform/files.h"
@@ -42,6 +43,8 @@ void MainCycle::pass(const Tick& tick) {
     if (tick.newMonth()) rollMonth(tick);
     showClock();
     m_displayLine.watchForecaster();
+    if (const auto& table = m_station.settings.TimeOfDayCalc)
+        followTimeOfDay(m_station, table->CalcTimeOfDay(m_station.TekVremya));
     m_poll.POS_All_Datch();
     refreshShowAndSend(tick);
     if (tick.every(30s)) m_backupWatch.check();

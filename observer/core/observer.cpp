@@ -6,6 +6,9 @@
 #include "observer/core/settings_reader.h"
 #include "observer/core/timetable.h"
 #include "observer/core/working_end.h"
+#include "observer/processing/day_phase.h"
+#include "observer/processing/manual_entries.h"
+#include "observer/processing/runway_lights.h"
 #include "platform/operating_system.h"
 
 namespace nuvra::observer {
@@ -33,6 +36,9 @@ Observer::Observer(const Platform& platform)
 
 bool Observer::Main() {
     if (!claimWorkplace()) return false;
+    ResetZnachMetar(m_station);
+    ResetZnachMetRep(m_station);
+    ResetTekZnach(m_station);
     if (!os::useDecimalPoint()) m_station.notices.ShowMSG("Невозможно поменять разделитель на точку");
     if (!readSettings()) return false;
     openSerialLines();
@@ -43,12 +49,16 @@ bool Observer::Main() {
     SetRabKurs(m_station);
     connectWorkingEndChoice(m_station, [this] { m_cycle.minuteJob().recomputeForWorkingEnd(); });
     if (!readSensorSections()) return false;
+    connectDayPhaseControls(m_station);
+    connectLightsLists(m_station);
+    startLights(m_station);
 
     if (!m_database.OpenDayDB()) return false;
     m_database.recordStart();
     m_database.recordCourse();
 
     armTimetable(m_station);
+    decideDayPhase();
     m_cycle.start();
     m_station.windows.opened(WindowStack::MainWindow);
     return true;
@@ -88,6 +98,14 @@ bool Observer::readSensorSections() {
     if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles) == SectionsOutcome::EndProgram) return false;
     ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
     return true;
+}
+
+// At night the lights are asked for once the phase is night, so that every step of the list is allowed.
+void Observer::decideDayPhase() {
+    const auto& table = m_station.settings.TimeOfDayCalc;
+    if (!table) return;
+    if (decideTimeOfDayAtStart(m_station, table->CalcTimeOfDay(m_station.now())) == DayPhase::Night)
+        m_lightsChoice.showModal();
 }
 
 void Observer::askAndExit() {

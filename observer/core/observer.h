@@ -2,6 +2,7 @@
 
 #include "observer/acquisition/kom_file.h"
 #include "observer/core/main_cycle.h"
+#include "observer/processing/lights_choice.h"
 #include "platform/instance_lock.h"
 
 namespace nuvra::observer {
@@ -20,6 +21,8 @@ public:
 
     Workstation& station() { return m_station; }
     DayDatabase& database() { return m_database; }
+    /// The lights' window of a start at night.
+    LightsChoice& frmChooseOgni() { return m_lightsChoice; }
 
 signals:
     /// Nothing runs any more, and the process should end.
@@ -31,6 +34,7 @@ private:
     void openSerialLines();
     void beginDay();
     bool readSensorSections();
+    void decideDayPhase();
     void askAndExit();
     void finishExit();
 
@@ -38,6 +42,7 @@ private:
     Workstation m_station;
     DayDatabase m_database{m_station};
     MainCycle m_cycle{m_station, m_database};
+    LightsChoice m_lightsChoice{m_station};
     KOMPortList m_descriptionFiles; // every instrument line registered
     Timer m_exitWait;               // for the last instrument request to leave
     bool m_exiting = false;

@@ -2,6 +2,7 @@
 
 #include "common/bearing.h"
 #include "common/leading_number.h"
+#include "observer/base/lighting.h"
 #include "observer/core/settings_notices.h"
 
 namespace nuvra::observer {
@@ -81,12 +82,14 @@ private:
     void readLights() {
         for (const End end : Ends) {
             const bool first = end == End::First;
-            if (const auto edge = m_file.integer(Lights, first ? "Kurs1Bok" : "Kurs2Bok")) {
-                m_settings.Ogni[end].Bok = *edge;
-                m_settings.Ogni[end].OS = m_file.integer(Lights, first ? "Kurs1OS" : "Kurs2OS").value_or(0);
-            } else {
+            const auto edge = m_file.integer(Lights, first ? "Kurs1Bok" : "Kurs2Bok");
+            // Edge lights without intensity give no RVR by intensity at all, so the section counts as absent.
+            if (!edge || *edge <= 0) {
                 m_settings.NetOgni = true;
+                continue;
             }
+            m_settings.Ogni[end].Bok = static_cast<float>(*edge);
+            m_settings.Ogni[end].OS = m_file.integer(Lights, first ? "Kurs1OS" : "Kurs2OS").value_or(0);
         }
     }
 
@@ -114,9 +117,12 @@ private:
     void readTimeOfDayTable() {
         const auto name = m_file.text(General, "NameDaylum");
         if (!name) return tellOfManualDayPhase(notice::NoDaylumKey);
+        m_settings.DaylumNamed = true;
 
         if (m_settings.NetOgni) {
-            const auto step = m_file.integer(General, "DefaultOgni");
+            auto step = m_file.integer(General, "DefaultOgni");
+            // A step that the stage list does not offer is no step.
+            if (step && (*step <= lights::Off || *step > lights::StageSteps)) step.reset();
             if (!step) m_notices.ShowMSG(notice::NoDefaultOgni);
             m_settings.DefaultOgni = step.value_or(1);
         }

@@ -5,6 +5,7 @@ namespace {
 
 constexpr auto Today = "2031_03/14_03";
 constexpr auto TodaysFile = "BASE/2031_03/14_03/GUR14_03.GUR";
+constexpr auto DayPhaseRecord = "10:15:00 Автоматически установлено время суток - ДЕНЬ";
 
 MATCHER_P(IsFaultOfFileAt, time, "") {
     return arg.startsWith(QString{time} + " Неисправность: нет записи в файл ") && arg.endsWith("GUR14_03.GUR");
@@ -27,7 +28,7 @@ TEST(Journal, AnOutageIsToldOnceAndItsRecordsFollowInOrderWithTheirOwnTimes) {
     rig.files.remove(TodaysFile);
     rig.station().journal.ZapisGurnal("a=b");
     EXPECT_THAT(rig.journal(Today), ElementsAre("10:15:00 Начали работу с системой", IsFaultOfFileAt("10:15:00"),
-                                                "10:15:03 METAR  UKNN", "10:15:04 a", "b"));
+                                                DayPhaseRecord, "10:15:03 METAR  UKNN", "10:15:04 a", "b"));
 
     rig.panel().CommClsMsg.click();
     rig.files.obstruct(TodaysFile);
@@ -48,7 +49,7 @@ TEST(Journal, WhatWaitsIsTriedOnceMoreAsTheProgramEnds) {
     rig.files.remove(TodaysFile);
     rig.program.reset();
     EXPECT_THAT(rig.journal(Today), ElementsAre("10:15:00 Начали работу с системой", IsFaultOfFileAt("10:15:00"),
-                                                "10:15:02 Окончили работу с системой"));
+                                                DayPhaseRecord, "10:15:02 Окончили работу с системой"));
 }
 
 } // namespace nuvra::observer

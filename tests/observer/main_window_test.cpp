@@ -52,6 +52,7 @@ void fillWithLongestCaptions(Panel& p) {
     p.L_HNDL[by_hand::RunwayState].setCaption("R25/290195");
     p.l_RE.setCaption("RETSRA");
     p.L_SDVIG_Vetra.setCaption("WS ALL RWY");
+    p.lTOD.setCaption("Время суток определено автоматически: ЯРКИЙ ДЕНЬ");
 }
 
 /// Starts with the settings under which start-up hides no page that it may show.
@@ -171,8 +172,11 @@ TEST(MainWindow, ShowsTheLongestValuesInFullAndClipsNoCaptionOnEitherScreen) {
         const auto where = [&](const QString& what) { return what + " at " + QString::number(screen.width()); };
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             if (!label->isVisibleTo(&window)) continue;
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << where(label->text());
+            const QRect room = label->contentsRect();
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(room.width()), room.height()) << where(label->text());
+            else
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width()) << where(label->text());
         }
         for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
             if (!group->isVisibleTo(&window)) continue;

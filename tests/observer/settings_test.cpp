@@ -161,7 +161,9 @@ TEST(Settings, AnUnusableTimeOfDayTableLeavesThePhaseToTheObserver) {
     ASSERT_TRUE(rig.start());
     EXPECT_THAT(rig.person->read,
                 ElementsAre(QString{"Ошибка в таблице определения День-Сумерки-Ночь: Месяц 3 День7."} + ByHand));
-    EXPECT_TRUE(rig.panel().frTOD.isVisible());
+    // The phase by hand takes the options that offer bright day.
+    EXPECT_FALSE(rig.panel().frTOD.isVisible());
+    EXPECT_TRUE(rig.panel().frTODNew.isVisible());
 }
 
 TEST(Settings, ALineThatFailsIsAnnouncedAndStaysClosed) {

@@ -32,8 +32,9 @@ TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
 
     EXPECT_EQ(rig.ending, Observer::Ending::ByOperator);
     EXPECT_EQ(rig.files.read("drive_c/Nuvra.sys"), "\"14.03.2031 10:15:09\"\r\n");
-    EXPECT_THAT(rig.journal(Today),
-                ElementsAre("10:15:00 Начали работу с системой", "10:15:09 Окончили работу с системой"));
+    EXPECT_THAT(rig.journal(Today), ElementsAre("10:15:00 Начали работу с системой",
+                                                "10:15:00 Автоматически установлено время суток - ДЕНЬ",
+                                                "10:15:09 Окончили работу с системой"));
     EXPECT_THAT(rig.rows(Today, "SELECT * FROM SystemWork"),
                 ElementsAre("2031-03-14 10:15:00|1", "2031-03-14 10:15:09|0"));
     EXPECT_THAT(rig.rows(Today, "SELECT * FROM Kurs"), ElementsAre("2031-03-14 10:15:00|250"));
@@ -74,7 +75,7 @@ TEST(StartAndExit, WhileAnotherWindowIsActiveTheExitButtonDoesNothing) {
     EXPECT_THAT(rig.person->read, IsEmpty());
     EXPECT_EQ(rig.ending, std::nullopt);
     EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:15:02");
-    EXPECT_THAT(rig.journal(Today), SizeIs(1));
+    EXPECT_THAT(rig.journal(Today), SizeIs(2)); // the start and its day phase
 }
 
 TEST(StartAndExit, ASecondCopyIsRefusedAndARestartGoesOnWithTheDaysFiles) {
@@ -89,7 +90,7 @@ TEST(StartAndExit, ASecondCopyIsRefusedAndARestartGoesOnWithTheDaysFiles) {
     rig.clock.advance(5s);
     ASSERT_TRUE(rig.start());
 
-    EXPECT_THAT(rig.journal(Today), SizeIs(2));
+    EXPECT_THAT(rig.journal(Today), SizeIs(4)); // each start and its day phase
     EXPECT_THAT(rig.rows(Today, "SELECT * FROM SystemWork"),
                 ElementsAre("2031-03-14 10:15:00|1", "2031-03-14 10:15:05|1"));
 }

@@ -37,6 +37,10 @@ bool ObserverRig::start() {
     kadrel.reset();
     program = std::make_unique<Observer>(platform());
     person = std::make_unique<Operator>(station().notices);
+    person->answers(program->frmChooseOgni(), [this](LightsChoice& window) {
+        (window.ComboOgni.isVisible() ? window.ComboOgni : window.ComboOgniNew).setIndex(lightsItem);
+        window.Command1.click();
+    });
     QObject::connect(program.get(), &Observer::ended, [this](Observer::Ending how) { ending = how; });
     return program->Main();
 }

@@ -60,6 +60,7 @@ public:
     std::unique_ptr<Observer> program;
     std::unique_ptr<Operator> person;
     std::optional<Observer::Ending> ending;
+    int lightsItem = 0; ///< what the operator picks in the lights' window of a start at night
 };
 
 } // namespace nuvra::observer

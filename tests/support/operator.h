@@ -16,6 +16,15 @@ public:
         connect(&notices, &Notices::messageBoxWanted, this, [this](const QString& text) { messageBoxes += text; });
     }
 
+    /// Answers a modal window of the program by `answer` each time that it shows, while present. The window tells of
+    /// its showing by shownChanged(bool).
+    template <typename Window, typename Answer>
+    void answers(Window& window, Answer answer) {
+        connect(&window, &Window::shownChanged, this, [this, &window, answer](bool shown) {
+            if (shown && present) answer(window);
+        });
+    }
+
     bool present = true;
     bool saysYes = false;
     QStringList read;

@@ -4,7 +4,10 @@
 #include "common/ui/look.h"
 #include "common/ui/value_frame.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QStyle>
 #include <QTabBar>
 
@@ -60,15 +63,54 @@ QWidget* workingEnd(Panel& panel) {
     return group;
 }
 
-QWidget* dayPhase(Panel& panel) {
+/// The options of the phase set by hand, one frame for each RVR method; at most one of them is shown.
+QWidget* manualPhase(Frame& frame, Choice& options, const QString& frameName, const QString& optionsName) {
     auto* byHand = new QWidget;
-    follow(panel.frTOD, byHand, "frTOD");
-    auto* options = new QVBoxLayout{byHand};
-    options->setContentsMargins({});
-    options->addWidget(optionsFor(panel.OptionDay_Night, "OptionDay_Night"));
+    follow(frame, byHand, frameName);
+    auto* column = new QVBoxLayout{byHand};
+    column->setContentsMargins({});
+    QWidget* buttons = optionsFor(options, optionsName);
+    buttons->setFont(sansFont(15));
+    column->addWidget(buttons);
+    return byHand;
+}
+
+QWidget* dayPhase(Panel& panel) {
+    // The longest line of the page, so it may take two.
+    auto* phase = new QLabel;
+    phase->setTextFormat(Qt::PlainText);
+    phase->setFont(sansFont(14, QFont::Bold));
+    phase->setWordWrap(true);
+    phase->setFixedHeight(2 * phase->fontMetrics().lineSpacing() + 4);
+    follow(panel.lTOD, phase, "lTOD", [&caption = panel.lTOD, phase] { phase->setText(caption.caption()); });
+
+    auto* forced = new QHBoxLayout;
+    for (auto [check, name] : {std::pair{&panel.cbSumerki, "cbSumerki"}, {&panel.cbYarkiyDen, "cbYarkiyDen"}}) {
+        QCheckBox* box = checkBoxFor(*check, name);
+        box->setFont(sansFont(15));
+        forced->addWidget(box);
+    }
+    forced->addStretch();
+
+    FittedLabel* lightsTitle = labelFor(panel.LabelOgni, "LabelOgni", sansFont(15));
+    lightsTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* lights = new QHBoxLayout;
+    for (auto [list, name] : {std::pair{&panel.ComboOgni, "ComboOgni"}, {&panel.ComboOgniNew, "ComboOgniNew"}}) {
+        QComboBox* combo = comboFor(*list, name);
+        combo->setFont(sansFont(15));
+        combo->setMinimumContentsLength(16);
+        lights->addWidget(combo, 1);
+    }
 
     QGroupBox* group = groupFor(panel.Frame5, "Frame5");
-    (new QVBoxLayout{group})->addWidget(byHand, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout{group};
+    column->addWidget(phase);
+    column->addLayout(forced);
+    column->addWidget(manualPhase(panel.frTOD, panel.OptionDay_Night, "frTOD", "OptionDay_Night"));
+    column->addWidget(manualPhase(panel.frTODNew, panel.OptionDay_Nightnew, "frTODNew", "OptionDay_Nightnew"));
+    column->addWidget(lightsTitle);
+    column->addLayout(lights);
+    column->addStretch();
     return group;
 }
 

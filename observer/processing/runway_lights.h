@@ -1,0 +1,19 @@
+#pragma once
+
+#include "observer/base/workstation.h"
+
+// The runway lights in use, as the observer states them in the stage list or, where the lights' intensities are set,
+// in the percentage list. The step decides, with the day phase, the RVR of a visibility.
+namespace nuvra::observer {
+
+/// The list of the present method: the stage list, or the percentage list when the intensities are set.
+Choice& lightsList(Workstation& station);
+
+/// Makes both lists do their work: a choice by a rule or by the observer, and the observer's choice of the item
+/// already in use, which applies a visibility entered by hand again.
+void connectLightsLists(Workstation& station);
+
+/// The start's first choice of the lights, off, and the preparation of RVR from the lights' intensities.
+void startLights(Workstation& station);
+
+} // namespace nuvra::observer
