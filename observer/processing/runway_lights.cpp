@@ -103,11 +103,8 @@ void connectLightsLists(Workstation& station) {
     connectList(station, station.panel.ComboOgniNew, false);
 }
 
-void startLights(Workstation& station) {
+void InitRVRNew(Workstation& station) {
     Panel& panel = station.panel;
-    panel.ComboOgni.pick(lights::Off);
-    if (station.settings.NetOgni) return;
-
     station.lighting.intensity = makeLightIntensityTables(station.settings);
     // One list of lights stands in the window at a time.
     panel.ComboOgni.setVisible(false);
@@ -117,6 +114,11 @@ void startLights(Workstation& station) {
     }
     panel.ComboOgniNew.setVisible(true);
     panel.ComboOgniNew.pick(lights::Off);
+}
+
+void startLights(Workstation& station) {
+    station.panel.ComboOgni.pick(lights::Off);
+    if (!station.settings.NetOgni) InitRVRNew(station);
 }
 
 } // namespace nuvra::observer

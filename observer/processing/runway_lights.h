@@ -13,7 +13,10 @@ Choice& lightsList(Workstation& station);
 /// already in use, which applies a visibility entered by hand again.
 void connectLightsLists(Workstation& station);
 
-/// The start's first choice of the lights, off, and the preparation of RVR from the lights' intensities.
+/// Prepares RVR from the lights' intensities, and puts the percentage list, off, in the stage list's place.
+void InitRVRNew(Workstation& station);
+
+/// The start's first choice of the lights, off; where the intensities are set, then InitRVRNew().
 void startLights(Workstation& station);
 
 } // namespace nuvra::observer
