@@ -2,6 +2,8 @@
 
 #include "common/colors.h"
 #include "observer/base/label_marks.h"
+#include "observer/processing/cloud_base.h"
+#include "observer/processing/visibility.h"
 
 namespace nuvra::observer {
 
@@ -64,7 +66,8 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
         .decoders = {},
         .restored = [this](int place, Kit kit) { SetSvyazNGO(placeAt(place), kit); },
         .lost = [this](int place, Kit kit) { ResetSvyazNGO(placeAt(place), kit); },
-        .handOn = [](int, Kit, const Sample&) {},
+        .handOn = [this](int place, Kit kit,
+                         const Sample& sample) { ObrNGO(m_station, placeAt(place), kit, sample.first); },
         .polled = {},
     });
     m_visibility.reset(new Group{
@@ -76,7 +79,8 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
         .decoders = {},
         .restored = [this](int place, Kit kit) { SetSvyazMDV(placeAt(place), kit); },
         .lost = [this](int place, Kit kit) { ResetSvyazMDV(placeAt(place), kit); },
-        .handOn = [](int, Kit, const Sample&) {},
+        .handOn = [this](int place, Kit kit,
+                         const Sample& sample) { ObrMDV(m_station, placeAt(place), kit, sample.first); },
         .polled = {},
     });
 }

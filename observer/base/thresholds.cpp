@@ -3,6 +3,7 @@
 namespace nuvra::observer {
 
 Bracket GetSosedPorogMDV(const QList<qint32>& list, int value) {
+    if (list.isEmpty()) return {sentinel::Lowest, sentinel::Highest};
     Bracket bracket{static_cast<float>(list.back()), static_cast<float>(list.front())};
     for (qsizetype i = 0; i + 1 < list.size(); ++i) {
         if (list[i + 1] <= value && value < list[i]) {

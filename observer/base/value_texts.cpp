@@ -2,10 +2,28 @@
 
 #include "common/no_value.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 
 #include <cstdlib>
 
 namespace nuvra::observer {
+namespace {
+
+constexpr double MillimetresPerHectopascal = 0.75006;
+
+QString hectopascalsAndMillimetres(float hectopascals, double millimetres) {
+    return masked(hectopascals, "###0.0") + " гПа (" + masked(millimetres, "###0.0") + "мм)";
+}
+
+} // namespace
+
+QString qnhText(float hectopascals) {
+    return hectopascalsAndMillimetres(hectopascals, hectopascals * MillimetresPerHectopascal);
+}
+
+QString qfeText(float hectopascals) {
+    return hectopascalsAndMillimetres(hectopascals, roundToMask(hectopascals, "###0.0") * MillimetresPerHectopascal);
+}
 
 QString GetNGOText(int cloudBase, float least) {
     switch (cloudBase) {

@@ -19,4 +19,9 @@ QString visibilityText(int visibility, float leastByHand, float greatest);
 /// "BLW 200", "BLW 50", "////M", ">2200" for more than 2200 m, the metres, or nothing.
 QString rvrText(int rvr);
 
+/// QNH in hPa and in mm of mercury: "1013.2 гПа (760.0мм)".
+QString qnhText(float hectopascals);
+/// The same of a QFE, whose millimetres follow from the hectopascals as shown.
+QString qfeText(float hectopascals);
+
 } // namespace nuvra::observer

@@ -46,7 +46,7 @@ int periodOf(const MinuteSeries<float>& V, const MinuteSeries<float>& F) {
     return 10;
 }
 
-/// A sector end in 1..360 after the deviation.
+/// A sector end in 0..360 after the deviation.
 int magnetic(int degrees, int deviation) {
     int result = degrees + deviation;
     if (result > 360) result -= 360;
@@ -134,7 +134,7 @@ MinuteJob::Sector MinuteJob::windOfWorkingEnd(DateTime now, bool keepPeriod) {
     if (station.manual.RuchVeterMode) {
         const ManualEntries::Wind& typed = station.manual.VeterRuch;
         ten.VeterSr10 = static_cast<float>(leadingNumber(typed.speed));
-        ten.Napr10 = static_cast<int>(leadingNumber(typed.direction));
+        ten.Napr10 = roundHalfEven(leadingNumber(typed.direction));
         ten.VeterMax10 = static_cast<float>(leadingNumber(typed.gust));
         ten.IzmNapr10 = NoData;
         if (leadingNumber(typed.speed) != NoData) {

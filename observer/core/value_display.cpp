@@ -9,14 +9,8 @@
 namespace nuvra::observer {
 namespace {
 
-constexpr double MillimetresPerHectopascal = 0.75006; // multiplied as the frame does, so both show one figure
-
 QString direction(int degrees) {
     return masked(degrees, "000") + "°";
-}
-
-QString pressure(float hectopascals, double millimetres) {
-    return masked(hectopascals, "###0.0") + " гПа (" + masked(millimetres, "###0.0") + "мм)";
 }
 
 } // namespace
@@ -92,15 +86,9 @@ void ValueDisplay::OtobrDavlenie() {
     const CurrentValues& values = m_station.TekZnach;
     Panel& panel = m_station.panel;
     if (values.PAtm != NoData) panel.L_BAR.setCaption(masked(values.PAtm, "###0.0"));
-    if (values.QNH != NoData) panel.L_QNH.setCaption(pressure(values.QNH, values.QNH * MillimetresPerHectopascal));
-    const std::pair<Label&, float> thresholds[] = {{panel.L_QFE[End::First], values.QFE1},
-                                                   {panel.L_QFE[End::Second], values.QFE2}};
-    for (const auto& [label, qfe] : thresholds) {
-        if (qfe != NoData) {
-            const auto shown = static_cast<float>(roundToMask(qfe, "###0.0"));
-            label.setCaption(pressure(qfe, shown * MillimetresPerHectopascal));
-        }
-    }
+    if (values.QNH != NoData) panel.L_QNH.setCaption(qnhText(values.QNH));
+    if (values.QFE1 != NoData) panel.L_QFE[End::First].setCaption(qfeText(values.QFE1));
+    if (values.QFE2 != NoData) panel.L_QFE[End::Second].setCaption(qfeText(values.QFE2));
 
     const QString wholeQnh = values.QNH == NoData
                                  ? QString::number(NoData)

@@ -1,13 +1,13 @@
 #include "observer/processing/pressures.h"
 
 #include "common/number_text.h"
+#include "observer/base/value_texts.h"
 
 #include <cmath>
 
 namespace nuvra::observer {
 namespace {
 
-constexpr double MillimetresPerHectopascal = 0.75006;
 constexpr double ZeroCelsius = 273.15;
 constexpr double TemperatureWhenMissing = 293.15; // 20 °C
 
@@ -33,10 +33,6 @@ double seaLevelPressure(double qfe, double height) {
     return SeaLevelPressure * std::pow(1 - LapseRate * (altitude - height) / SeaLevelTemperature, n);
 }
 
-QString hectopascalsAndMillimetres(float hectopascals, double millimetres) {
-    return masked(hectopascals, "###0.0") + " гПа (" + masked(millimetres, "###0.0") + "мм)";
-}
-
 } // namespace
 
 void CalcQFEQNH(Workstation& station, float pressure, bool show) {
@@ -58,12 +54,9 @@ void CalcQFEQNH(Workstation& station, float pressure, bool show) {
 
     if (!show) return;
     panel.L_BAR.setCaption(masked(values.PAtm, "###0.0"));
-    panel.L_QNH.setCaption(hectopascalsAndMillimetres(values.QNH, values.QNH * MillimetresPerHectopascal));
-    for (const End end : Ends) {
-        const float qfe = end == End::First ? values.QFE1 : values.QFE2;
-        const double shown = roundToMask(qfe, "###0.0");
-        panel.L_QFE[end].setCaption(hectopascalsAndMillimetres(qfe, shown * MillimetresPerHectopascal));
-    }
+    panel.L_QNH.setCaption(qnhText(values.QNH));
+    panel.L_QFE[End::First].setCaption(qfeText(values.QFE1));
+    panel.L_QFE[End::Second].setCaption(qfeText(values.QFE2));
 }
 
 } // namespace nuvra::observer

@@ -181,16 +181,16 @@ float QryMDV10Min(const Workstation& station, DayDatabase& database) {
 
 void QryRVR10Min(const Workstation& station, DayDatabase& database, MinuteSeries<int>& rvr) {
     const int place = numberOf(placeOf(station.RabKurs));
-    // The kit of the place's newest row. A newest row before the window leaves no row in it either, so only the rows
-    // from the window's start on are looked at.
+    // The kit of the place's newest row up to TekVremya. A newest row before the window leaves no row in it either, so
+    // only the rows from the window's start on are looked at.
     const QString windowStart = sqlTime(station.TekVremya - Window);
     const auto result = database.OpenDTRecordset(
         {QString{"SELECT Vremya, MDV, RVR, MainRes FROM NGO_MDV_RVR WHERE Kurs = ? AND IsActiveMDV = 1 AND "
                  "MainRes = (SELECT MainRes FROM NGO_MDV_RVR WHERE Kurs = ? AND IsActiveMDV = 1 AND "
-                 "Vremya = (SELECT max(Vremya) FROM NGO_MDV_RVR WHERE Kurs = ? AND Vremya > ?)) AND "
+                 "Vremya = (SELECT max(Vremya) FROM NGO_MDV_RVR WHERE Kurs = ? AND Vremya > ? AND Vremya <= ?)) AND "
                  "Vremya > ? AND "} +
              AtSecondZero,
-         {place, place, place, windowStart, windowStart}},
+         {place, place, place, windowStart, sqlTime(station.TekVremya), windowStart}},
         station.TekVremya);
     if (!result) return;
     for (const SqlRow& row : result->rows) {

@@ -4,6 +4,7 @@
 #include "common/rounding.h"
 #include "observer/processing/rvr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nuvra::observer {
@@ -80,12 +81,14 @@ void ObrMDVRVR(Workstation& station, Place place, Kit kit, float& mdv) {
 
     const bool byHand = station.manual.RuchMDVMode;
     const float limit = byHand ? settings.MinValMDV_R : settings.MinMDV;
-    const bool belowLimit = mdv > 0 && mdv < limit;
-    float rvr = CalcRVR(station, belowLimit && byHand ? settings.MinValMDV_R : mdv);
+    // A reading of nothing, or a code below zero, is below the limit too: an RVR worked out from it would be a code
+    // that means nothing, or a negative distance.
+    const bool belowLimit = mdv < limit;
+    float rvr = CalcRVR(station, belowLimit ? (byHand ? settings.MinValMDV_R : std::max(mdv, 0.0F)) : mdv);
     if (belowLimit && !byHand && rvr != NoData)
         rvr = static_cast<float>(limitReadsAsZero(limit) ? RVRBelow50 : RVRBelowLimit);
 
-    if (mdv < limit) {
+    if (belowLimit) {
         if (byHand)
             visibility = MDVBelowRuchMin;
         else

@@ -1,4 +1,5 @@
 #include "observer/base/label_marks.h"
+#include "observer/base/thresholds.h"
 #include "observer/base/typed_number.h"
 #include "tests/support/observer_rig.h"
 
@@ -62,6 +63,26 @@ TEST(TypedNumber, ADecimalCommaIsRefusedWithANotice) {
     EXPECT_THAT(rig.person->read,
                 ElementsAre("В системе разделителем целой и дробной частей числа принят символ точка (.)\r"
                             "Исправьте, пожалуйста вводимое Вами числовое значение"));
+}
+
+} // namespace nuvra::observer
+
+namespace nuvra::observer {
+
+TEST(Thresholds, AVisibilityIsBracketedByTheHighestThresholdNotAboveItAndTheNextOneUp) {
+    const QList<qint32> list{99999, 1500, 800, -1};
+    struct Case {
+        int value;
+        float lower, upper;
+    };
+    for (const auto& [value, lower, upper] : {Case{800, 800, 1500}, Case{799, -1, 800}, Case{5000, 1500, 99999},
+                                              Case{1500, 1500, 99999}, Case{10, -1, 800}, Case{-1, -1, 800}}) {
+        const Bracket bracket = GetSosedPorogMDV(list, value);
+        EXPECT_EQ(bracket.lower, lower) << value;
+        EXPECT_EQ(bracket.upper, upper) << value;
+    }
+    const Bracket sentinelsOnly = GetSosedPorogMDV(Thresholds{}.PorogSPECIMDV, 1200);
+    EXPECT_EQ(std::pair(sentinelsOnly.lower, sentinelsOnly.upper), std::pair(-1.0F, 99999.0F));
 }
 
 } // namespace nuvra::observer

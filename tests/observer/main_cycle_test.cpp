@@ -1,3 +1,4 @@
+#include "platform/code_page.h"
 #include "tests/support/observer_rig.h"
 
 #include <QtEndian>
@@ -194,6 +195,44 @@ TEST(MainCycle, JournalsABackupWhileItsMarkerChanges) {
     EXPECT_THAT(
         rig.journal("2031_03/14_03").filter("резервное"),
         ElementsAre("10:16:30 Начато резервное копирование баз", "10:18:30 Прекращено резервное копирование баз"));
+}
+
+} // namespace nuvra::observer
+
+namespace nuvra::observer {
+
+TEST(MainCycle, StoresRowsEvery15SecondsAndDerivesTheTenMinuteValuesAtEachNewMinute) {
+    ObserverRig rig{"2031-03-14 10:15:05"};
+    ASSERT_TRUE(rig.start());
+    rig.runUntil("2031-03-14 10:17:10");
+
+    constexpr auto Day = "2031_03/14_03";
+    const QStringList batches{"2031-03-14 10:15:15", "2031-03-14 10:15:30", "2031-03-14 10:15:45",
+                              "2031-03-14 10:16:00", "2031-03-14 10:16:15", "2031-03-14 10:16:30",
+                              "2031-03-14 10:16:45", "2031-03-14 10:17:00"};
+    for (const auto& [table, rows] : {std::pair{"VeterZnacheniya", 4}, {"NGO_MDV_RVR", 6}, {"OsnZnacheniya", 1}}) {
+        QStringList expected;
+        for (const QString& time : batches)
+            expected += time + '|' + QString::number(rows);
+        EXPECT_EQ(rig.rows(Day, QString{"SELECT Vremya, count(*) FROM "} + table + " GROUP BY Vremya ORDER BY Vremya"),
+                  expected)
+            << table;
+    }
+    // The minute job runs after its second's rows: the wind of 10:16 and 10:17 is in the ten-minute values.
+    const QStringList wind = decode(rig.files.read("BASE/" + QString{Day} + "/Veter10Min.DAT")).split("\r\n");
+    ASSERT_THAT(wind, SizeIs(3));
+    // With one minute's row only the period is 2 minutes; with two, whose pair two minutes apart is not there yet, 3.
+    EXPECT_TRUE(wind[0].startsWith("10:16:00; 2 мин; ")) << wind[0].toStdString();
+    EXPECT_TRUE(wind[1].startsWith("10:17:00; 3 мин; ")) << wind[1].toStdString();
+    EXPECT_NE(rig.station().Znach10Min.VeterSr10, NoData);
+    EXPECT_THAT(QString{rig.files.read("BASE/" + QString{Day} + "/mdvSr10min.DAT")}.split("\r\n"), SizeIs(3));
+
+    // A switch of the working end works its ten-minute values out again at once, and writes no line.
+    rig.station().Znach10Min.VeterSr10 = 99;
+    rig.panel().OptionKurs.setIndex(1);
+    EXPECT_EQ(rig.station().RabKurs, End::Second);
+    EXPECT_NE(rig.station().Znach10Min.VeterSr10, 99);
+    EXPECT_THAT(QString{rig.files.read("BASE/" + QString{Day} + "/Veter10Min.DAT")}.split("\r\n"), SizeIs(3));
 }
 
 } // namespace nuvra::observer

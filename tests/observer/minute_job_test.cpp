@@ -289,7 +289,7 @@ TEST_F(MinuteJobTest, TheRvrSeriesStepsAsReportsDo) {
     const std::vector<int> stored{-2200, 375, 390, 760, NoData, RVRBelow200, 1234, 9998, 30, RVRAbove2000};
     for (int back = 0; back < std::ssize(stored); ++back)
         visibility(back, Place::FirstEnd, 1000, stored[back]);
-    visibility(0, Place::FirstEnd, 1000, 700, Kit::Reserve); // an unselected kit's row has no selection flag
+    // An unselected kit's row has no selection flag.
     store(table::NGO_MDV_RVR.insert({minute(0), 1, 2, NoData, 1000, 700, 0, 0}));
     MinuteSeries<int> rvr{};
     rvr[7] = 7; // 9998 m and more leave the minute as it was

@@ -64,6 +64,10 @@ TEST_F(Visibility, BelowTheLowerLimit) {
              Case{250, 200, 1, MDVBelowLimit, RVRBelowLimit},
              Case{250, 249, 0, MDVBelowLimit, NoData},
              Case{250, 250, 1, 250, 250},
+             Case{50, 0, 1, MDVZero, RVRBelow50}, // nothing seen, or a code, is below every limit
+             Case{50, MDVZero, 1, MDVZero, RVRBelow50},
+             Case{250, MDVZero, 6, MDVBelowLimit, RVRBelowLimit},
+             Case{50, MDVZero, 0, MDVZero, NoData},
          }) {
         station.settings.MinMDV = limit;
         station.lighting.StupenOgni = lights;
