@@ -7,10 +7,16 @@
 namespace nuvra::observer {
 namespace {
 
-/// The pressure of the standard atmosphere at `height` metres, from the molar constants.
+const double StandardExponent = 9.80665 * 0.0289644 / (8.3144598 * 0.0065); // from the molar constants
+
+/// The pressure of the standard atmosphere at `height` metres.
 double standardPressure(double height) {
-    const double exponent = 9.80665 * 0.0289644 / (8.3144598 * 0.0065);
-    return 1013.25 * std::pow(1 - 0.0065 * height / 288.15, exponent);
+    return 1013.25 * std::pow(1 - 0.0065 * height / 288.15, StandardExponent);
+}
+
+/// The height at which the standard atmosphere has `pressure`.
+double standardHeight(double pressure) {
+    return 288.15 / 0.0065 * (1 - std::pow(pressure / 1013.25, 1 / StandardExponent));
 }
 
 class PressuresAndAir : public testing::Test {
@@ -64,11 +70,13 @@ TEST_F(PressuresAndAir, QfeIsReducedByTheAirTemperatureOr20Degrees) {
 
 TEST_F(PressuresAndAir, ATypedPressureIsShownAtOnceAndStandsAsTyped) {
     thresholds("Heigh1=150\nHeigh2=150\n");
-    CalcQFEQNH(station, 1000.04F, true);
-    EXPECT_EQ(panel.L_BAR.caption(), "1000.0");
-    EXPECT_EQ(panel.L_QFE[End::First].caption(), "1000.0 гПа (750.1мм)");
+    CalcQFEQNH(station, 1000.14F, true);
+    EXPECT_EQ(panel.L_BAR.caption(), "1000.1");
+    // 0.75006 × 1000.1 = 750.135, where the unrounded 1000.14 would give 750.165.
+    EXPECT_EQ(panel.L_QFE[End::First].caption(), "1000.1 гПа (750.1мм)");
+    const double qnh = standardPressure(standardHeight(1000.14) - 150); // about 1018.10
     EXPECT_EQ(panel.L_QNH.caption(),
-              QString::number(values.QNH, 'f', 1) + " гПа (" + QString::number(values.QNH * 0.75006, 'f', 1) + "мм)");
+              QString::number(qnh, 'f', 1) + " гПа (" + QString::number(qnh * 0.75006, 'f', 1) + "мм)");
     EXPECT_EQ(station.freshness.RedLabelTimer[5], 30);
     EXPECT_TRUE(station.freshness.enteredByHand[5]);
     CalcQFEQNH(station, 1001, false);
@@ -110,11 +118,13 @@ TEST_F(PressuresAndAir, TheDewPointWaitsForHumidityAndItsTooltipsTellTheVapour) 
 
     SetITVZnach(station, 1, 50, false);
     EXPECT_EQ(panel.L_ITV[itv::Humidity].caption(), "") << "the instrument's value waits for the display";
-    EXPECT_NEAR(values.DPC, 9.3, 0.05);
-    EXPECT_EQ(panel.L_TROSY.caption(), QString::number(values.DPC, 'f', 1));
+    // l = ln 0.5 / 17.5043 + 20 / 261.2 = 0.036971; 0.036971 × 241.2 / 0.963029 = 9.2598
+    const double dewPoint = 9.2598;
+    EXPECT_NEAR(values.DPC, dewPoint, 0.001);
+    EXPECT_EQ(panel.L_TROSY.caption(), "9.3");
     // Vapour pressure over water at the dew point, and the water in a cubic metre from the gas law.
-    const double e = 6.1121 * std::exp(17.5043 * values.DPC / (values.DPC + 241.2));
-    const double a = e * 100 / (461.5 * (values.DPC + 272.881)) * 1000;
+    const double e = 6.1121 * std::exp(17.5043 * dewPoint / (dewPoint + 241.2));
+    const double a = e * 100 / (461.5 * (dewPoint + 272.881)) * 1000;
     EXPECT_EQ(panel.L_TROSY.toolTip(),
               "E=" + QString::number(e, 'f', 2) + "  A=" + QString::number(a, 'f', 2) + " ПР.Е=нет");
     EXPECT_EQ(panel.LabZ_20.toolTip(), panel.L_TROSY.toolTip());
