@@ -86,8 +86,12 @@ void followTimeOfDay(Workstation& station, TimeOfDay answer) {
         const bool lightsWereOff = station.lighting.StupenOgni == lights::Off;
         SetVremyaSutok(station, DayPhase::Night);
         if (lightsWereOff) (byStages ? panel.ComboOgni : panel.ComboOgniNew).setIndex(station.settings.DefaultOgni);
-        panel.cbSumerki.setVisible(false);
-        if (!byStages) panel.cbYarkiyDen.setVisible(false);
+        // A phase forced by day ends with it, as twilight would end it: a box kept set through the night would hold
+        // the night's phase through the next day.
+        for (Check* box : {&panel.cbSumerki, &panel.cbYarkiyDen}) {
+            box->setChecked(false);
+            box->setVisible(false);
+        }
         return;
     }
     case TimeOfDay::MorningTwilight:

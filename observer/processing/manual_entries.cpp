@@ -11,7 +11,7 @@ namespace nuvra::observer {
 namespace {
 
 /// How a label shows a value that was entered by hand.
-constexpr QColor EnteredGround = color::PaleCyan;
+constexpr QColor EnteredGround = color::LightCyan;
 constexpr QColor EnteredText = color::Black;
 
 constexpr int NoRvrFrom = 1500; // at this visibility and above no RVR is given
@@ -73,6 +73,11 @@ void SetNGORuch(Workstation& station, float height) {
 }
 
 void SetMDVRuch(Workstation& station, float& value) {
+    applyManualVisibility(station, value);
+    station.freshness.renew(FreshnessGroup::Visibility, true);
+}
+
+void applyManualVisibility(Workstation& station, float& value) {
     Panel& panel = station.panel;
     CurrentValues& values = station.TekZnach;
     const Place w = workingPlace(station);
@@ -124,7 +129,6 @@ void SetMDVRuch(Workstation& station, float& value) {
     station.manual.MDVRuchText = visibility.caption();
     station.manual.RVRRuchText = rvrLabel.caption();
 
-    station.freshness.renew(FreshnessGroup::Visibility, true);
     visibility.setColors(EnteredText, EnteredGround);
     if (value > 9998) value = 9999;
     station.Znach10Min.MDV10 = values.MDV_Ruch;
@@ -139,7 +143,8 @@ void SetMDVRuch(Workstation& station, float& value) {
 void reapplyManualVisibility(Workstation& station) {
     float entered = station.processing.MDVLastRuch[workingPlace(station)];
     if (entered == NoData) return;
-    SetMDVRuch(station, entered);
+    // The observer has entered nothing new, so the entry grows no fresher.
+    applyManualVisibility(station, entered);
 }
 
 void ResetZnachMetar(Workstation& station) {

@@ -12,6 +12,8 @@ void SetNGORuch(Workstation& station, float height);
 /// The visibility entered by hand for the working end, in metres, 0 or NotDetermined. It switches the instruments'
 /// visibility off, shows the value with its RVR, and leaves `value` rounded as it is shown.
 void SetMDVRuch(Workstation& station, float& value);
+/// The same, but the entry grows no fresher: for an entry that the lights or the day phase apply again.
+void applyManualVisibility(Workstation& station, float& value);
 
 /// What a change of the day phase or of the lights does while the visibility is entered by hand: the entry is applied
 /// again, as it was typed, under the new phase and lights. Nothing happens before anything has been entered.

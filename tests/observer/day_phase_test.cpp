@@ -114,6 +114,24 @@ TEST_F(PhaseAndLights, TwilightEndsAForcedTwilightWithoutAnotherRecord) {
     EXPECT_EQ(panel().lTOD.caption(), "Время суток определено автоматически: СУМЕРКИ");
 }
 
+TEST_F(PhaseAndLights, NightEndsAPhaseForcedByDay) {
+    automatic();
+    station.settings.NetOgni = false;
+    followTimeOfDay(station, TimeOfDay::Day);
+    panel().cbYarkiyDen.setChecked(true);
+    records();
+
+    // As after a clock that jumps from day to night and on to day again, with no twilight between.
+    followTimeOfDay(station, TimeOfDay::Night);
+    EXPECT_FALSE(panel().cbYarkiyDen.isChecked());
+    EXPECT_THAT(records(),
+                ElementsAre("Автоматически установлено время суток - НОЧЬ", "Огни на ВПП установлены в режим 10%",
+                            "Оператор отменил принудительную установку времени суток - ЯРКИЙ ДЕНЬ"));
+    followTimeOfDay(station, TimeOfDay::Day);
+    EXPECT_EQ(phase(), DayPhase::Day);
+    EXPECT_TRUE(panel().cbYarkiyDen.isVisible());
+}
+
 TEST_F(PhaseAndLights, NightSetsThePhaseBeforeItSwitchesTheLightsOn) {
     automatic();
     followTimeOfDay(station, TimeOfDay::Day);
@@ -267,10 +285,14 @@ TEST_F(PhaseAndLights, TheStepInUseChosenAgainOnlyAppliesTheManualVisibilityAgai
     SetMDVRuch(station, entered);
     panel().L_MDV[Place::FirstEnd].setCaption("");
     panel().L_MDVS.setCaption("");
+    station.freshness.RedLabelTimer[static_cast<int>(FreshnessGroup::Visibility)] = 3;
     panel().ComboOgni.pick(4);
     EXPECT_THAT(records(), IsEmpty());
     EXPECT_EQ(panel().L_MDV[Place::FirstEnd].caption(), "2000");
     EXPECT_EQ(panel().L_MDVS.caption(), "2000");
+    SetVremyaSutok(station, DayPhase::Twilight);
+    EXPECT_EQ(station.freshness.RedLabelTimer[static_cast<int>(FreshnessGroup::Visibility)], 3)
+        << "applied again, the entry grows no fresher";
 }
 
 TEST_F(PhaseAndLights, NothingEnteredByHandIsNothingToApplyAgain) {

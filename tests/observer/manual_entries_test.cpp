@@ -56,7 +56,7 @@ TEST_F(ManualEntries, AVisibilityTakesTheInstrumentsPlace) {
     EXPECT_TRUE(station.manual.RuchMDVMode);
     EXPECT_EQ(values.MDVZnach[Place::Middle][Kit::Main], NoData);
     EXPECT_EQ(values.RVRZnach[Place::SecondEnd][Kit::Reserve], NoData);
-    EXPECT_EQ(panel.L_MDV[Place::FirstEnd].backColor(), color::PaleCyan);
+    EXPECT_EQ(panel.L_MDV[Place::FirstEnd].backColor(), color::LightCyan);
     EXPECT_EQ(station.freshness.counter(FreshnessGroup::Visibility), Freshness::Minutes);
     EXPECT_EQ(panel.L_RVRS.caption(), "300");
     EXPECT_EQ(panel.L_DRVR.caption(), " - нет");
