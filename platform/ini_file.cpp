@@ -20,7 +20,9 @@ IniFile::IniFile(const QString& content) {
     for (const QString& rawLine : QString{content}.replace('\r', '\n').split('\n')) {
         const QString line = rawLine.trimmed();
         if (line.startsWith('[')) {
-            section = line.mid(1).section(']', 0, 0).trimmed().toLower();
+            const QString name = line.mid(1).section(']', 0, 0).trimmed();
+            section = name.toLower();
+            if (!m_sections.contains(name, Qt::CaseInsensitive)) m_sections += name;
         } else if (!line.startsWith(';') && line.contains('=')) {
             const std::pair name{section, line.section('=', 0, 0).trimmed().toLower()};
             if (!m_values.contains(name)) m_values.insert(name, unquoted(line.section('=', 1).trimmed()));

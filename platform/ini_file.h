@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,7 +24,11 @@ public:
     /// The whole number that the value starts with. Nothing when the key is missing or its value starts with none.
     std::optional<int> integer(const QString& section, const QString& key) const;
 
+    /// The sections' names as written, in the order of their first appearance.
+    const QStringList& sections() const { return m_sections; }
+
 private:
+    QStringList m_sections;
     QHash<std::pair<QString, QString>, QString> m_values; // by section and key, in lower case
 };
 

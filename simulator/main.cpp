@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     }
     for (const QString& link : std::get<0>(world)->links())
         std::printf("simulator: %s\n", qPrintable(link));
+    std::printf("simulator: ready\n");
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -2,18 +2,25 @@
 
 namespace nuvra::observer {
 
-// Failed runs that are taken in one call, one after another: every one of them was queued by a window, and their
+// Runs that are taken in one call, one after another: every one but the last was queued by a window, and their
 // queue is short.
-constexpr int FailedRunsAtOnce = 8;
+constexpr int RunsAtOnce = 8;
+
+QByteArray AnswerParts::padded(int frame) const {
+    QByteArray text = (*this)(frame);
+    if (text.size() < m_buffer) text.append(m_buffer - text.size(), ' ');
+    return text;
+}
 
 Outcome exchangeStep(DeviceExchange& exchange, int device, const ExchangeRow& row,
-                     const std::function<Outcome(const QByteArray& answer)>& decode) {
-    for (int looks = 0; looks < FailedRunsAtOnce; ++looks) {
+                     const std::function<Outcome(const AnswerParts& answer)>& decode) {
+    for (int looks = 0; looks < RunsAtOnce; ++looks) {
         const DeviceExchange::Performed run = exchange.kdGetPerformedCommand(device);
         if (run.state >= DeviceExchange::Failed) {
-            if (row.requeues(run.command)) exchange.kdAddRequest(device, run.command, run.parameter);
+            if (run.command != 0 && row.requeues(run.command))
+                exchange.kdAddRequest(device, run.command, run.parameter);
             exchange.kdKillCurrentKadr(device);
-            if (row.looksFurther(run.command)) continue;
+            if (run.command != 0 && row.looksFurther(run.command)) continue;
             return Outcome::Refused;
         }
         if (run.state != DeviceExchange::Finished)
@@ -21,9 +28,10 @@ Outcome exchangeStep(DeviceExchange& exchange, int device, const ExchangeRow& ro
         if (run.command != 0) {
             if (run.command != 1) (void)exchange.kdGetResultKadr(device, 0, row.buffer);
             exchange.kdKillCurrentKadr(device);
-            return Outcome::Idle;
+            if (row.looksPastControl) continue;
+            return row.controlFinished;
         }
-        const Outcome outcome = decode(exchange.kdGetResultKadr(device, 0, row.buffer));
+        const Outcome outcome = decode(AnswerParts{exchange, device, row.buffer});
         exchange.kdKillCurrentKadr(device);
         return outcome;
     }

@@ -177,8 +177,8 @@ void PollRound::countFailure(Group& group, int place, Kit kit) {
 
 Outcome PollRound::decodeMark60(End end, Kit kit, Sample& sample) {
     const IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
-    return exchangeStep(m_exchange, slot.hDevice, exchange_rows::Mark60, [&](const QByteArray& answer) {
-        const Mark60Line line = ReadKadrMARK60(answer, m_station.settings.MinValWind, slot.NameIzm);
+    return exchangeStep(m_exchange, slot.hDevice, exchange_rows::Mark60, [&](const AnswerParts& answer) {
+        const Mark60Line line = ReadKadrMARK60(answer(0), m_station.settings.MinValWind, slot.NameIzm);
         if (m_station.settings.Write_DAT_Files) m_logs.ZapisKadrMark60(line.buffer, numberOf(end), numberOf(kit));
         m_mark60State[end] = line.state;
         Mark60Face& face = m_mark60Faces[end][kit];

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "common/runway.h"
+#include "platform/date_time.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
-// The instrument kits of visibility ("MDV"), cloud base ("NGO") and wind ("veter"), by place or runway end and kit.
+// The instrument kits of visibility ("MDV"), cloud base ("NGO") and wind ("veter"), by place or runway end and kit;
+// the barometer ("BAR"), the channels of the ИТВ and the soil ("pochva") sensors.
 namespace nuvra::observer {
 
 /// The instrument type codes ("IzmTip"). Code 12 is a ПЕЛЕНГ among visibility kits and a ПРОМИНЬ among cloud-base
@@ -74,6 +77,60 @@ inline int kitNumber(Selection selection) {
     return selection ? numberOf(*selection) : 0;
 }
 
+/// A kit of the barometer or of an ИТВ channel.
+struct AirKit {
+    IzmTip Tip = IzmTip::None;
+    int hDevice = 0;  ///< in the device exchange; 0 for none
+    Calibration K_T1; ///< A, B, C of the first set
+    float K_T_R0 = 0; ///< a platinum thermometer's resistance at 0 °C; 0 makes K_T1 a polynomial of the raw value
+    Calibration K_T2; ///< the second set, which the settings do not give
+};
+
+/// The barometer, or one channel of the ИТВ: a main and a reserve kit, the one in use, and the state of its polls.
+struct AirGroup {
+    QString Name_Param; ///< the quantity, as tooltips and messages name it
+    ByKit<AirKit> kits;
+    Selection Active; ///< "ActiveBAR", "ActiveKit"
+    bool Svyaz = false;
+    int Period_Oprosa = 0; ///< seconds between two measurement requests
+    int SchetSek = 0;      ///< seconds since the last request
+    int SchetSboev = 0;    ///< requests since the last accepted answer
+    int SchetKomand = 0;   ///< control commands that failed in this run
+
+    const AirKit* activeKit() const { return Active ? &kits[*Active] : nullptr; }
+};
+
+/// The channels of the ИТВ.
+namespace itv_channel {
+enum Index { Temperature = 0, Humidity = 1, Precipitation = 2, Count = 3 };
+}
+
+/// A soil or near-ground thermometer of its own device.
+struct SoilSensor {
+    bool Podkl = false; ///< registered, and its coefficients have not failed
+    int hDevice = 0;
+    float A = 0; ///< the thermometer's coefficients and its resistance at 0 °C
+    float B = 0;
+    float C = 0;
+    float R0 = 0;
+};
+
+/// The precipitation counter of the ИТВ as its decoder follows it.
+struct PrecipitationCounter {
+    float last = 0;        ///< the last count
+    bool hasLast = false;  ///< a count has been taken since start or since the last change of kit
+    bool lost = false;     ///< the channel's link was lost or its answer refused
+    DateTime lossTime;     ///< when
+};
+
+/// What the barometer's and the ИТВ's decoders leave for their polls and windows.
+struct AirFlags {
+    bool BARSboyPokaz = false;                             ///< the barometer's last value was out of range
+    std::array<bool, itv_channel::Count> ITVSboyPokaz{};   ///< the channel's last value was unusable
+    bool ITVKadrOK = true;                                 ///< the last ИТВ answer passed its frame checks
+    PrecipitationCounter OsadkiSchet;
+};
+
 /// The tables of kits and the selectors ("Active"), as the sensor sections make them.
 struct SensorTables {
     ByPlace<ByKit<IzmeritSlot>> DatchikMDV;
@@ -82,6 +139,10 @@ struct SensorTables {
     ByPlace<Selection> ActiveMDV;
     ByPlace<Selection> ActiveNGO;
     ByEnd<Selection> ActiveWIND;
+    AirGroup DatchikBAR;
+    std::array<AirGroup, itv_channel::Count> DatchikITV;
+    std::array<SoilSensor, 13> DatchikPochva; ///< sensor 1 first
+    AirFlags air;
 
     /// Whether the kit in use has its link.
     bool ProvSvyazVeter(End end) const { return isLinked(DatchikWIND[end], ActiveWIND[end]); }

@@ -124,6 +124,7 @@ struct ManualEntries {
     float ImitPAtm = 1000; ///< hPa
     float ImitTv = 10;     ///< °C
     float ImitVv = 70;     ///< %
+    float OsadkiZnach = 0; ///< mm, the base of simulated precipitation
 };
 
 /// Soil ("pochva") temperatures, °C.

@@ -12,8 +12,7 @@ constexpr qsizetype LongestCommand = 8;
 } // namespace
 
 Mark60::Mark60(Clock& clock, const Weather& weather, const QString& name, int runwayEnd)
-    : m_clock{clock}, m_weather{weather}, m_name{name}, m_runwayEnd{runwayEnd},
-      m_random{weather.seed() ^ static_cast<quint32>(qHash(name))}, m_answerTimer{clock, [this] { answerNext(); }} {}
+    : AnsweringDevice{clock, weather, name}, m_runwayEnd{runwayEnd} {}
 
 char Mark60::checkByte(QByteArrayView bytes) {
     unsigned sum = 0;
@@ -51,60 +50,22 @@ void Mark60::hear(const QByteArray& bytes) {
 }
 
 void Mark60::obey(const QByteArray& command) {
-    const std::optional<Mischief> mischief = m_weather.mischief(m_name, m_clock.uptime());
-    if (mischief == Mischief::Silence) return;
+    if (silenced()) return;
 
-    QByteArray answer;
+    QByteArray reply;
     if (command == "A") {
         const Weather::Wind wind = m_weather.wind(m_runwayEnd, m_clock.uptime());
-        answer = measurement(wind.speed, wind.direction, m_highHeater, m_lowHeater);
+        reply = measurement(wind.speed, wind.direction, m_highHeater, m_lowHeater);
     } else if (command == "B1" || command == "B0") {
         m_highHeater = command == "B1";
-        answer = '/' + command + CR;
+        reply = '/' + command + CR;
     } else if (command == "C1" || command == "C0") {
         m_lowHeater = command == "C1";
-        answer = '/' + command + CR;
+        reply = '/' + command + CR;
     } else {
         return; // not a command of this instrument
     }
-    answerLater(mischief == Mischief::Garble ? garbled(answer) : answer);
-}
-
-void Mark60::answerLater(QByteArray answer) {
-    m_answers.push_back(std::move(answer));
-    if (m_answers.size() > 4) m_answers.pop_front();
-    if (!m_answerTimer.isRunning()) m_answerTimer.startOnce(Duration{std::uniform_int_distribution{25, 70}(m_random)});
-}
-
-void Mark60::answerNext() {
-    if (m_answers.empty()) return;
-    const QByteArray answer = m_answers.front();
-    m_answers.pop_front();
-    say(answer);
-    if (!m_answers.empty()) m_answerTimer.startOnce(Duration{std::uniform_int_distribution{25, 70}(m_random)});
-}
-
-QByteArray Mark60::garbled(QByteArray answer) {
-    const auto below = [this](qsizetype limit) {
-        return std::uniform_int_distribution<qsizetype>{0, limit - 1}(m_random);
-    };
-    const auto anyByte = [this] { return static_cast<char>(std::uniform_int_distribution{0, 255}(m_random)); };
-    switch (below(3)) {
-    case 0: // cut short
-        return answer.left(1 + below(answer.size() - 1));
-    case 1: { // a byte after the start changed
-        const qsizetype at = 1 + below(answer.size() - 1);
-        answer[at] = static_cast<char>(answer[at] ^ (1 << below(8)));
-        return answer;
-    }
-    default: { // noise on the line before, inside or after
-        QByteArray noise;
-        for (qsizetype count = 1 + below(4); count > 0; --count)
-            noise += anyByte();
-        answer.insert(below(answer.size() + 1), noise);
-        return answer;
-    }
-    }
+    answer(reply);
 }
 
 } // namespace nuvra::simulator

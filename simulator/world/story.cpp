@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <cmath>
 
 namespace nuvra::simulator {
@@ -40,6 +42,37 @@ quint32 mix(quint32 value) {
 
 } // namespace
 
+bool Series::add(double minute, double value) {
+    if (!m_points.empty() && minute <= m_points.back().first) return false;
+    m_points.emplace_back(minute, value);
+    return true;
+}
+
+double Series::at(double minute, double otherwise) const {
+    if (m_points.empty()) return otherwise;
+    if (minute <= m_points.front().first) return m_points.front().second;
+    if (minute >= m_points.back().first) return m_points.back().second;
+    const auto next = std::ranges::upper_bound(m_points, minute, {}, &std::pair<double, double>::first);
+    const auto& [fromMinute, fromValue] = *(next - 1);
+    return fromValue + (minute - fromMinute) / (next->first - fromMinute) * (next->second - fromValue);
+}
+
+double Series::accumulated(double minute) const {
+    if (m_points.empty() || minute <= 0) return 0;
+    // Evenly changing rates make trapezoids, minute by minute of the story.
+    double sum = 0;
+    double from = 0;
+    std::vector<double> knots;
+    for (const auto& point : m_points)
+        if (point.first > 0 && point.first < minute) knots.push_back(point.first);
+    knots.push_back(minute);
+    for (const double to : knots) {
+        sum += (at(from, 0) + at(to, 0)) / 2 * (to - from) / 60;
+        from = to;
+    }
+    return sum;
+}
+
 std::variant<Story, QString> Story::load(const QString& path) {
     const std::optional<QString> text = readEditedFile(path);
     if (!text) return QString{"cannot read %1"}.arg(path);
@@ -57,7 +90,8 @@ std::variant<Story, QString> Story::parse(const QString& text) {
         const auto refuse = [&](const QString& why) { return QString{"line %1: %2"}.arg(index + 1).arg(why); };
         const QString keyword = words[0].toLower();
         std::vector<double> values;
-        const qsizetype first = keyword == "wind" ? 1 : 2;
+        const bool namesKit = keyword == "silence" || keyword == "garble";
+        const qsizetype first = namesKit ? 2 : 1;
         for (qsizetype word = first; word < words.size(); ++word) {
             const std::optional<double> value = number(words[word]);
             if (!value) return refuse(QString{"\"%1\" is not a number"}.arg(words[word]));
@@ -87,12 +121,56 @@ std::variant<Story, QString> Story::parse(const QString& text) {
             if (values[0] < 0 || values[1] <= values[0]) return refuse("a span ends after it starts, from minute 0 on");
             story.m_spans.push_back({words[1].toUpper(), keyword == "silence" ? Mischief::Silence : Mischief::Garble,
                                      values[0], values[1]});
-        } else {
-            return refuse(QString{"unknown word \"%1\""}.arg(words[0]));
+        } else if (const std::optional<QString> refusal = story.addQuantity(words[0], values)) {
+            return refuse(*refusal);
         }
     }
     if (story.m_wind[0].empty() && story.m_wind[1].empty()) return QString{"the story has no wind"};
     return story;
+}
+
+std::optional<QString> Story::addQuantity(const QString& word, const std::vector<double>& values) {
+    const QString keyword = word.toLower();
+    const auto place = [&values]() -> std::optional<int> {
+        if (values[1] != 0 && values[1] != 1 && values[1] != 2) return std::nullopt;
+        return static_cast<int>(values[1]);
+    };
+    // The shape of each line: how many numbers follow the word, and which series take them.
+    const auto take = [&](qsizetype count, std::initializer_list<Series*> series,
+                          const std::function<std::optional<QString>()>& check) -> std::optional<QString> {
+        if (qsizetype(values.size()) != count) return QString{"a %1 needs %2 numbers"}.arg(keyword).arg(count);
+        if (values[0] < 0) return QString{"minutes count from the start, which is 0"};
+        if (const auto refusal = check()) return refusal;
+        qsizetype index = count - qsizetype(series.size());
+        for (Series* one : series)
+            if (!one->add(values[0], values[index++])) return QString{"the minutes of a %1 must go forward"}.arg(keyword);
+        return std::nullopt;
+    };
+    if (keyword == "cloud" || keyword == "visibility") {
+        if (values.size() != 3 || !place()) return QString{"a %1 needs minute, place (0, 1 or 2) and metres"}.arg(keyword);
+        auto& byPlace = keyword == "cloud" ? cloudBase : visibility;
+        return take(3, {&byPlace[*place()]}, [&]() -> std::optional<QString> {
+            if (keyword == "cloud" ? values[2] < 0 : values[2] <= 0) return QString{"%1 metres out of range"}.arg(values[2]);
+            return std::nullopt;
+        });
+    }
+    if (keyword == "pressure")
+        return take(2, {&pressure}, [&]() -> std::optional<QString> {
+            if (values[1] < 500 || values[1] > 1200) return QString{"a pressure is 500 to 1200 hPa"};
+            return std::nullopt;
+        });
+    if (keyword == "air")
+        return take(3, {&temperature, &humidity}, [&]() -> std::optional<QString> {
+            if (values[2] < 0 || values[2] > 100) return QString{"a humidity is 0 to 100 %"};
+            return std::nullopt;
+        });
+    if (keyword == "rain")
+        return take(2, {&rain}, [&]() -> std::optional<QString> {
+            if (values[1] < 0) return QString{"rain does not fall upwards"};
+            return std::nullopt;
+        });
+    if (keyword == "soil") return take(3, {&soilSurface, &soilDeep}, [] { return std::optional<QString>{}; });
+    return QString{"unknown word \"%1\""}.arg(word);
 }
 
 WindPoint Story::wind(int runwayEnd, double minute) const {
@@ -119,12 +197,12 @@ double Weather::minute(Duration uptime) const {
     return std::chrono::duration<double, std::ratio<60>>(uptime - m_start).count();
 }
 
-double Weather::noise(int runwayEnd, int channel, double seconds) const {
+double Weather::noise(int stream, int channel, double seconds) const {
     // Random values three seconds apart, joined smoothly.
     const double knots = seconds / 3;
     const double whole = std::floor(knots);
     const auto knot = [&](double at) {
-        const quint32 key = mix(m_story.seed() ^ mix(static_cast<quint32>(runwayEnd * 7 + channel) ^
+        const quint32 key = mix(m_story.seed() ^ mix(static_cast<quint32>(stream * 7 + channel) ^
                                                      mix(static_cast<quint32>(static_cast<qint64>(at)))));
         return key / 2147483647.5 - 1;
     };
@@ -148,6 +226,54 @@ Weather::Wind Weather::wind(int runwayEnd, Duration uptime) const {
 
 std::optional<Mischief> Weather::mischief(const QString& kit, Duration uptime) const {
     return m_story.mischief(kit, minute(uptime));
+}
+
+// Keys of the noise streams: 1 and 2 are the runway ends' winds.
+namespace noise_key {
+constexpr int CloudBase = 10; // and the places after it
+constexpr int Visibility = 20;
+constexpr int Pressure = 30;
+constexpr int Temperature = 31;
+constexpr int Humidity = 32;
+constexpr int Soil = 33;
+} // namespace noise_key
+
+double Weather::wandering(const Series& series, double otherwise, double share, int key, Duration uptime) const {
+    const double value = series.at(minute(uptime), otherwise);
+    return value * (1 + share * noise(key, 0, minute(uptime) * 60 / 10));
+}
+
+double Weather::cloudBase(int place, Duration uptime) const {
+    return wandering(m_story.cloudBase[std::clamp(place, 0, 2)], 0, 0.04, noise_key::CloudBase + place, uptime);
+}
+
+double Weather::visibility(int place, Duration uptime) const {
+    return wandering(m_story.visibility[std::clamp(place, 0, 2)], 10000, 0.06, noise_key::Visibility + place, uptime);
+}
+
+double Weather::pressure(Duration uptime) const {
+    return wandering(m_story.pressure, 1000, 0.00005, noise_key::Pressure, uptime);
+}
+
+double Weather::temperature(Duration uptime) const {
+    return m_story.temperature.at(minute(uptime), 10) + 0.1 * noise(noise_key::Temperature, 0, minute(uptime) * 6);
+}
+
+double Weather::humidity(Duration uptime) const {
+    return std::clamp(wandering(m_story.humidity, 70, 0.01, noise_key::Humidity, uptime), 0.0, 100.0);
+}
+
+double Weather::rainfall(Duration uptime) const {
+    return m_story.rain.accumulated(minute(uptime));
+}
+
+double Weather::soil(double depth, Duration uptime) const {
+    const double now = minute(uptime);
+    const double surface = m_story.soilSurface.at(now, 5);
+    const double deep = m_story.soilDeep.at(now, 8);
+    // The ground's changes fade with depth; the air above the surface wanders a little.
+    if (depth < 0) return surface + 0.2 * noise(noise_key::Soil, 0, now * 6);
+    return deep + (surface - deep) * std::exp(-depth / 40);
 }
 
 } // namespace nuvra::simulator

@@ -19,6 +19,22 @@ struct WindPoint {
     double gustiness = 0; ///< how far gusts rise above the mean and lulls fall below it, m/s
 };
 
+/// A quantity of the story: its value at some minutes, changing evenly between them, as at the first before it and
+/// as at the last after it.
+class Series {
+public:
+    bool empty() const { return m_points.empty(); }
+    /// False when the minute does not come after the last one.
+    bool add(double minute, double value);
+    /// `otherwise` where the series has no points.
+    double at(double minute, double otherwise) const;
+    /// The sum of the value over the minutes from 0 to `minute`, taken as a rate per hour.
+    double accumulated(double minute) const;
+
+private:
+    std::vector<std::pair<double, double>> m_points;
+};
+
 /// What a kit does over a span of the story instead of answering well.
 enum class Mischief { Silence, Garble };
 
@@ -43,7 +59,23 @@ public:
     std::optional<Mischief> mischief(const QString& kit, double minute) const;
     const std::vector<Span>& spans() const { return m_spans; }
 
+    /// Places of the runway: 0 its middle, 1 and 2 its ends.
+    static constexpr int Places = 3;
+    /// The height of the lowest cloud base, m; 0 for a sky without cloud. Clear where the story says nothing.
+    std::array<Series, Places> cloudBase;
+    /// The meteorological optical range, m; 10 km where the story says nothing.
+    std::array<Series, Places> visibility;
+    Series pressure;    ///< at the station, hPa
+    Series temperature; ///< of the air, °C
+    Series humidity;    ///< relative, %
+    Series rain;        ///< mm per hour
+    Series soilSurface; ///< °C at the surface
+    Series soilDeep;    ///< °C at 3.2 m
+
 private:
+    /// Takes a line of a quantity; nothing, or why not.
+    std::optional<QString> addQuantity(const QString& word, const std::vector<double>& values);
+
     quint32 m_seed = 1;
     std::array<std::vector<WindPoint>, 2> m_wind;
     std::vector<Span> m_spans;
@@ -65,9 +97,23 @@ public:
     std::optional<Mischief> mischief(const QString& kit, Duration uptime) const;
     quint32 seed() const { return m_story.seed(); }
 
+    /// m; 0 when there is no cloud.
+    double cloudBase(int place, Duration uptime) const;
+    /// m.
+    double visibility(int place, Duration uptime) const;
+    double pressure(Duration uptime) const;    ///< hPa
+    double temperature(Duration uptime) const; ///< °C
+    double humidity(Duration uptime) const;    ///< %, 0 to 100
+    /// mm fallen since the story's start.
+    double rainfall(Duration uptime) const;
+    /// °C of the ground `depth` cm below its surface; a negative depth is the air just above it.
+    double soil(double depth, Duration uptime) const;
+
 private:
-    /// Smooth noise from -1 to 1.
-    double noise(int runwayEnd, int channel, double seconds) const;
+    /// Smooth noise from -1 to 1, a stream of its own for each key and channel.
+    double noise(int stream, int channel, double seconds) const;
+    /// The story's value with a wandering of up to `share` of it.
+    double wandering(const Series& series, double otherwise, double share, int key, Duration uptime) const;
 
     const Story& m_story;
     Duration m_start;

@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/ini_file.h"
+#include "simulator/world/device_kinds.h"
 #include "simulator/world/instrument_bus.h"
-#include "simulator/world/mark60.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,22 +91,26 @@ std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const Q
         return wiring(*world, section, key, name, line, end);
     };
 
+    DeviceKinds kinds;
+    addWindKinds(kinds);
+
+    // Every section that names devices is a line of instruments.
     QSet<QString> kits;
-    for (const QString& section : listOf(settings.text("Simulator", "Lines"))) {
+    for (const QString& section : settings.sections()) {
+        if (settings.text(section, "Devices").isEmpty()) continue;
         const auto line = lineOf(section);
         if (const QString* refusal = std::get_if<QString>(&line)) return *refusal;
         auto bus = std::make_unique<InstrumentBus>();
-        const QStringList devices = listOf(settings.text(section, "Devices"));
-        if (devices.isEmpty()) return QString{"[%1] names no Devices"}.arg(section);
-        for (const QString& device : devices) {
+        for (const QString& device : listOf(settings.text(section, "Devices"))) {
             if (kits.contains(device)) return QString{"%1 stands on two lines"}.arg(device);
             kits += device;
             const QString kind = settings.text(device, "Kind");
-            const int runwayEnd = settings.integer(device, "RunwayEnd").value_or(0);
-            if (kind.compare("МАРК-60", Qt::CaseInsensitive) != 0)
+            const auto maker = kinds.find(kind.toUpper());
+            if (maker == kinds.end())
                 return QString{"[%1] is of a kind that is not simulated: \"%2\""}.arg(device, kind);
-            if (runwayEnd != 1 && runwayEnd != 2) return QString{"[%1] needs a RunwayEnd of 1 or 2"}.arg(device);
-            bus->add(std::make_unique<Mark60>(clock, *world->m_weather, device, runwayEnd));
+            auto made = maker->second(DeviceContext{clock, *world->m_weather, settings, device});
+            if (const QString* refusal = std::get_if<QString>(&made)) return *refusal;
+            bus->add(std::get<std::unique_ptr<FarEnd>>(std::move(made)));
         }
         if (const auto refusal = open(section, "Link", std::get<LineSettings>(line), *bus)) return *refusal;
         world->m_ends.push_back(std::move(bus));
