@@ -38,7 +38,8 @@ End endAt(int end) {
 } // namespace
 
 PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
-    : m_station{station}, m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh} {
+    : m_station{station},
+      m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh}, m_air{station, exchange} {
     SensorTables& tables = station.sensors;
     m_wind.reset(new Group{
         .places = {1, 2},
@@ -92,6 +93,8 @@ void PollRound::POS_All_Datch() {
     OprosVeter();
     OprosNGO();
     OprosMDV();
+    m_air.OprosBAR();
+    m_air.OprosITV();
 }
 
 void PollRound::OprosVeter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "observer/acquisition/air_polls.h"
 #include "observer/acquisition/exchange_step.h"
 #include "observer/acquisition/frame_logs.h"
 #include "observer/acquisition/mark60.h"
@@ -19,7 +20,7 @@ public:
     PollRound(Workstation& station, DeviceExchange& exchange);
     ~PollRound() override;
 
-    /// One pass: wind, cloud base, visibility.
+    /// One pass: wind, cloud base, visibility, pressure, the ИТВ.
     void POS_All_Datch();
     void OprosVeter();
     void OprosNGO();
@@ -39,6 +40,8 @@ public:
     const Mark60State& mark60State(End end) const { return m_mark60State[end]; }
 
     FrameLogs& logs() { return m_logs; }
+    /// The barometer and the ИТВ.
+    AirPolls& air() { return m_air; }
 
 signals:
     /// A wind kit's sample, or NoData in both for a failed exchange.
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<Group> m_wind, m_clouds, m_visibility;
     ByEnd<ByKit<Mark60Face>> m_mark60Faces;
     ByEnd<Mark60State> m_mark60State{};
+    AirPolls m_air;
 };
 
 } // namespace nuvra::observer

@@ -1,5 +1,6 @@
 #include "observer/core/observer.h"
 
+#include "observer/acquisition/air_sections.h"
 #include "observer/acquisition/sensor_sections.h"
 #include "observer/core/panel_setup.h"
 #include "observer/core/settings_notices.h"
@@ -97,6 +98,8 @@ bool Observer::readSensorSections() {
     DeviceExchange& exchange = m_station.platform.devices;
     if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles) == SectionsOutcome::EndProgram) return false;
     ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
+    ReadDatchikBAR(m_station, exchange, m_descriptionFiles);
+    ReadDatchikITV(m_station, exchange, m_descriptionFiles);
     return true;
 }
 

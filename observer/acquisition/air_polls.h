@@ -1,0 +1,58 @@
+#pragma once
+
+#include "observer/acquisition/air_answers.h"
+#include "observer/acquisition/exchange_step.h"
+#include "observer/base/workstation.h"
+
+#include <QObject>
+
+#include <random>
+
+// The polls of the barometer and of the ИТВ's three channels: only the selected kit is asked; its answer goes to
+// processing, its link is watched with a fault flag of the decoder, and simulated kits give readings of their own.
+namespace nuvra::observer {
+
+class AirPolls : public QObject {
+    Q_OBJECT
+
+public:
+    AirPolls(Workstation& station, DeviceExchange& exchange);
+
+    void OprosBAR();
+    /// Air temperature, humidity and precipitation, in this order.
+    void OprosITV();
+
+    /// The outcome of the selected barometer kit's exchange, and the pressure of a reading.
+    Outcome decodeBar(Kit kit, float& pressure);
+    /// The same for an ИТВ channel, by the protocol that "Type_ITV" sets.
+    Outcome decodeItv(int channel, float& value);
+
+    const ItvFace& itvFace() const { return m_itvFace; }
+    const BarFace& barFace(Kit kit) const { return m_barFaces[kit]; }
+
+signals:
+    /// The ИТВ's face has changed with an answer of the channel.
+    void itvShown(int channel);
+    /// A barometer kit's face has changed.
+    void barShown(nuvra::Kit kit);
+
+private:
+    struct Target;
+
+    void step(const Target& target);
+    void handOn(const Target& target, float value);
+    float simulated(const Target& target);
+    void setLook(const Target& target, bool lost);
+    QString timeOfPass() const { return m_station.TekVremya.toString("hh:mm:ss") + ' '; }
+
+    Workstation& m_station;
+    DeviceExchange& m_exchange;
+    ItvFace m_itvFace;
+    ByKit<BarFace> m_barFaces;
+    /// The kit asked in the last pass, for the barometer and each channel: one that comes back has its stale
+    /// outcome dropped.
+    std::array<Selection, 1 + itv_channel::Count> m_polled{};
+    std::mt19937 m_random{std::random_device{}()};
+};
+
+} // namespace nuvra::observer
