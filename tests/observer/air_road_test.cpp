@@ -1,5 +1,4 @@
 #include "tests/support/observer_rig.h"
-
 #include "tests/support/testing.h"
 
 #include <gmock/gmock.h>
