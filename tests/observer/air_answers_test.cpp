@@ -70,131 +70,43 @@ TEST(ItvAnswers, TemperatureAndHumidityInBothProtocols) {
         Verdict verdict;
         float value;
     } cases[] = {
-        {0,
-         newAnswer("0011"
-                   "41B40000"),
-         true, plain, Verdict::Value, 22.5f},
-        {0,
-         newAnswer("0011"
-                   "C1200000"),
-         true, plain, Verdict::Value, -10.0f},
-        {0,
-         newAnswer("0011"
-                   "42480000"),
-         true, plain, Verdict::Value, 50.0f},
-        {0,
-         newAnswer("0011"
-                   "42480A3D"),
-         true, plain, Verdict::Unusable, 0}, // 50.01
-        {0,
-         newAnswer("0011"
-                   "C2340000"),
-         true, plain, Verdict::Value, -45.0f},
-        {0,
-         newAnswer("0011"
-                   "C2346666"),
-         true, plain, Verdict::Unusable, 0}, // -45.1
-        {0,
-         newAnswer("0011"
-                   "40000000"),
-         true, scaled, Verdict::Value, 5.0f},
-        {1,
-         newAnswer("0011"
-                   "42CE0000"),
-         true, plain, Verdict::Value, 100.0f}, // 103 handed on as 100
-        {1,
-         newAnswer("0011"
-                   "42D20000"),
-         true, plain, Verdict::Value, 100.0f}, // 105
-        {1,
-         newAnswer("0011"
-                   "42D23333"),
-         true, plain, Verdict::Unusable, 0}, // 105.1
-        {1,
-         newAnswer("0011"
-                   "409CCCCD"),
-         true, plain, Verdict::Unusable, 0}, // 4.9
-        {1,
-         newAnswer("0011"
-                   "42A00000"),
-         true, plain, Verdict::Value, 80.0f},
-        {0,
-         newAnswer("0011"
-                   "FF000000"),
-         true, plain, Verdict::Unusable, 0},
-        {0,
-         newAnswer("0011"
-                   "7F800000"),
-         true, plain, Verdict::Unusable, 0}, // infinity, as "FF"
-        {0,
-         newAnswer("0011"
-                   "7FC00000"),
-         true, plain, Verdict::Unusable, 0}, // NaN
-        {0,
-         newAnswer("0011"
-                   "41B40000",
-                   1),
-         true, plain, Verdict::FrameRefused, 0},
-        {0,
-         newAnswer("0011"
-                   "41B4"),
-         true, plain, Verdict::FrameRefused, 0},
+        {0, newAnswer("001141B40000"), true, plain, Verdict::Value, 22.5f},
+        {0, newAnswer("0011C1200000"), true, plain, Verdict::Value, -10.0f},
+        {0, newAnswer("001142480000"), true, plain, Verdict::Value, 50.0f},
+        {0, newAnswer("001142480A3D"), true, plain, Verdict::Unusable, 0}, // 50.01
+        {0, newAnswer("0011C2340000"), true, plain, Verdict::Value, -45.0f},
+        {0, newAnswer("0011C2346666"), true, plain, Verdict::Unusable, 0}, // -45.1
+        {0, newAnswer("001140000000"), true, scaled, Verdict::Value, 5.0f},
+        {1, newAnswer("001142CE0000"), true, plain, Verdict::Value, 100.0f}, // 103 handed on as 100
+        {1, newAnswer("001142D20000"), true, plain, Verdict::Value, 100.0f}, // 105
+        {1, newAnswer("001142D23333"), true, plain, Verdict::Unusable, 0},   // 105.1
+        {1, newAnswer("0011409CCCCD"), true, plain, Verdict::Unusable, 0},   // 4.9
+        {1, newAnswer("001142A00000"), true, plain, Verdict::Value, 80.0f},
+        {0, newAnswer("0011FF000000"), true, plain, Verdict::Unusable, 0},
+        {0, newAnswer("00117F800000"), true, plain, Verdict::Unusable, 0}, // infinity, as "FF"
+        {0, newAnswer("00117FC00000"), true, plain, Verdict::Unusable, 0}, // NaN
+        {0, newAnswer("001141B40000", 1), true, plain, Verdict::FrameRefused, 0},
+        {0, newAnswer("001141B4"), true, plain, Verdict::FrameRefused, 0},
         {0, ":0011??B4000066\r", true, plain, Verdict::FrameRefused, 0},
         {0, ":0011", true, plain, Verdict::FrameRefused, 0},
         {0, "", true, plain, Verdict::FrameRefused, 0},
         // A pair that is not hexadecimal is refused, not read as 0: ":00" "11" "4G" ... with a sum right for 0.
         {0, ":00114GB4000047\r", true, plain, Verdict::FrameRefused, 0},
         // Resistances of a platinum thermometer: 119.397 Ω, 84.2707 Ω, 80.3063 Ω, an open circuit, wrong coefficients.
-        {0,
-         newAnswer("0011"
-                   "42EECB44"),
-         true, platinum, Verdict::Value, 49.9996f},
-        {0,
-         newAnswer("0011"
-                   "42A09CD3"),
-         true, platinum, Verdict::Value, -50.0f},
-        {0,
-         newAnswer("0011"
-                   "4E6E6B28"),
-         true, platinum, Verdict::Unusable, 0},
-        {0,
-         newAnswer("0011"
-                   "42C80000"),
-         true, wrong, Verdict::WrongCoefficients, 0},
-        {0,
-         oldAnswer("6611"
-                   "41800000"),
-         false, plain, Verdict::Value, 1.0f},
+        {0, newAnswer("001142EECB44"), true, platinum, Verdict::Value, 49.9996f},
+        {0, newAnswer("001142A88A99"), true, platinum, Verdict::Value, -40.0f},
+        {0, newAnswer("001142A09CD3"), true, platinum, Verdict::Unusable, 0}, // -50 °C
+        {0, newAnswer("00114E6E6B28"), true, platinum, Verdict::Unusable, 0},
+        {0, newAnswer("001142C80000"), true, wrong, Verdict::WrongCoefficients, 0},
+        {0, oldAnswer("661141800000"), false, plain, Verdict::Value, 1.0f},
         {0, "\\0001661141800000<7", false, plain, Verdict::Value, 1.0f},
-        {0,
-         oldAnswer("6611"
-                   "<1800000"),
-         false, plain, Verdict::Value, -1.0f},
-        {0,
-         oldAnswer("6611"
-                   "42:00000"),
-         false, plain, Verdict::Value, 2.5f},
-        {1,
-         oldAnswer("6611"
-                   "478<0000"),
-         false, plain, Verdict::Value, 70.0f},
-        {0,
-         oldAnswer("6611"
-                   "41800000",
-                   1),
-         false, plain, Verdict::FrameRefused, 0},
-        {0,
-         oldAnswer("6612"
-                   "41800000"),
-         false, plain, Verdict::FrameRefused, 0},
-        {0,
-         oldAnswer("6611"
-                   "??800000"),
-         false, plain, Verdict::FrameRefused, 0},
-        {0,
-         oldAnswer("6611"
-                   "4180"),
-         false, plain, Verdict::FrameRefused, 0},
+        {0, oldAnswer("6611<1800000"), false, plain, Verdict::Value, -1.0f},
+        {0, oldAnswer("661142:00000"), false, plain, Verdict::Value, 2.5f},
+        {1, oldAnswer("6611478<0000"), false, plain, Verdict::Value, 70.0f},
+        {0, oldAnswer("661141800000", 1), false, plain, Verdict::FrameRefused, 0},
+        {0, oldAnswer("661241800000"), false, plain, Verdict::FrameRefused, 0},
+        {0, oldAnswer("6611??800000"), false, plain, Verdict::FrameRefused, 0},
+        {0, oldAnswer("66114180"), false, plain, Verdict::FrameRefused, 0},
         {0, "/0001661141800000<7", false, plain, Verdict::FrameRefused, 0},
     };
     for (const auto& c : cases) {
@@ -213,18 +125,12 @@ TEST(ItvAnswers, TheFaceShowsWhatWasMeasuredBeforeTheRangeChecks) {
     PrecipitationCounter counter;
     ItvFace face;
     const AirKit plain;
-    const ItvLine humid = ReadKadrITVNew(1,
-                                         newAnswer("0011"
-                                                   "42CE0000"),
-                                         plain, counter, {});
+    const ItvLine humid = ReadKadrITVNew(1, newAnswer("001142CE0000"), plain, counter, {});
     showItvLine(face, 1, humid);
     EXPECT_EQ(face.lbR, "103.0000");
     EXPECT_EQ(face.lbH, "103.0");
     EXPECT_EQ(face.VvForm5, 103.0f);
-    const ItvLine hot = ReadKadrITVNew(0,
-                                       newAnswer("0011"
-                                                 "42480A3D"),
-                                       plain, counter, {});
+    const ItvLine hot = ReadKadrITVNew(0, newAnswer("001142480A3D"), plain, counter, {});
     ASSERT_EQ(hot.verdict, Verdict::Unusable);
     showItvLine(face, 0, hot);
     EXPECT_EQ(face.lbT, "50.01");
@@ -233,65 +139,16 @@ TEST(ItvAnswers, TheFaceShowsWhatWasMeasuredBeforeTheRangeChecks) {
 }
 
 TEST(RainCounter, CountsInBothProtocols) {
-    EXPECT_EQ(readRainCount(newAnswer("0000"
-                                      "6630"
-                                      "007D"
-                                      "00"),
-                            ItvProtocol::New)
-                  ->count,
-              125);
-    EXPECT_EQ(readRainCount(newAnswer("0000"
-                                      "6630"
-                                      "FFFF"
-                                      "00"),
-                            ItvProtocol::New)
-                  ->count,
-              -1);
-    EXPECT_EQ(readRainCount(newAnswer("0000"
-                                      "6630"
-                                      "8000"
-                                      "03"),
-                            ItvProtocol::New)
-                  ->state,
-              3);
-    EXPECT_EQ(readRainCount(oldAnswer("6630"
-                                      "00?:"
-                                      "00"),
-                            ItvProtocol::Old)
-                  ->count,
-              0xFA);
-    EXPECT_EQ(readRainCount(oldAnswer("6630"
-                                      "?;<="
-                                      "0>"),
-                            ItvProtocol::Old)
-                  ->count,
-              qint16(0xFBCD));
-    EXPECT_EQ(readRainCount(oldAnswer("6630"
-                                      "0000"
-                                      "0>"),
-                            ItvProtocol::Old)
-                  ->state,
-              0x0E);
-    EXPECT_FALSE(readRainCount(newAnswer("0000"
-                                         "6611"
-                                         "007D"
-                                         "00"),
-                               ItvProtocol::New));
-    EXPECT_FALSE(readRainCount(newAnswer("0000"
-                                         "6630"
-                                         "007D"
-                                         "00",
-                                         1),
-                               ItvProtocol::New));
-    EXPECT_FALSE(readRainCount(oldAnswer("6630"
-                                         "007D"
-                                         "00",
-                                         1),
-                               ItvProtocol::Old));
-    EXPECT_FALSE(readRainCount(newAnswer("0000"
-                                         "6630"
-                                         "00"),
-                               ItvProtocol::New));
+    EXPECT_EQ(readRainCount(newAnswer("00006630007D00"), ItvProtocol::New)->count, 125);
+    EXPECT_EQ(readRainCount(newAnswer("00006630FFFF00"), ItvProtocol::New)->count, -1);
+    EXPECT_EQ(readRainCount(newAnswer("00006630800003"), ItvProtocol::New)->state, 3);
+    EXPECT_EQ(readRainCount(oldAnswer("663000?:00"), ItvProtocol::Old)->count, 0xFA);
+    EXPECT_EQ(readRainCount(oldAnswer("6630?;<=0>"), ItvProtocol::Old)->count, qint16(0xFBCD));
+    EXPECT_EQ(readRainCount(oldAnswer("663000000>"), ItvProtocol::Old)->state, 0x0E);
+    EXPECT_FALSE(readRainCount(newAnswer("00006611007D00"), ItvProtocol::New));
+    EXPECT_FALSE(readRainCount(newAnswer("00006630007D00", 1), ItvProtocol::New));
+    EXPECT_FALSE(readRainCount(oldAnswer("6630007D00", 1), ItvProtocol::Old));
+    EXPECT_FALSE(readRainCount(newAnswer("0000663000"), ItvProtocol::New));
     EXPECT_FALSE(readRainCount(":00006630007D", ItvProtocol::New));
 }
 
@@ -338,38 +195,12 @@ TEST(RainCounter, AnAnswerGoesThroughTheDecoderAsAnAmount) {
     AirKit gauge;
     gauge.K_T1.B = 0.2f;
     const DateTime now{QDate{2031, 3, 14}, QTime{10, 15}};
-    EXPECT_EQ(ReadKadrITVNew(2,
-                             newAnswer("0000"
-                                       "6630"
-                                       "0078"
-                                       "00"),
-                             gauge, counter, now)
-                  .value,
-              0);
-    const ItvLine line = ReadKadrITVNew(2,
-                                        newAnswer("0000"
-                                                  "6630"
-                                                  "007D"
-                                                  "00"),
-                                        gauge, counter, now);
+    EXPECT_EQ(ReadKadrITVNew(2, newAnswer("00006630007800"), gauge, counter, now).value, 0);
+    const ItvLine line = ReadKadrITVNew(2, newAnswer("00006630007D00"), gauge, counter, now);
     EXPECT_EQ(line.verdict, Verdict::Value);
     EXPECT_FLOAT_EQ(line.value, 1.0f);
-    EXPECT_EQ(ReadKadrITV(2,
-                          oldAnswer("6630"
-                                    "007?"
-                                    "00"),
-                          gauge, counter, now)
-                  .value,
-              2 * 0.2f);
-    EXPECT_EQ(ReadKadrITVNew(2,
-                             newAnswer("0000"
-                                       "6630"
-                                       "0090"
-                                       "00",
-                                       1),
-                             gauge, counter, now)
-                  .verdict,
-              Verdict::FrameRefused);
+    EXPECT_EQ(ReadKadrITV(2, oldAnswer("6630007?00"), gauge, counter, now).value, 2 * 0.2f);
+    EXPECT_EQ(ReadKadrITVNew(2, newAnswer("00006630009000", 1), gauge, counter, now).verdict, Verdict::FrameRefused);
     EXPECT_EQ(counter.last, 0x7F) << "a refused answer leaves the counter";
 }
 
