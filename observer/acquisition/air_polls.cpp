@@ -43,14 +43,14 @@ void AirPolls::OprosITV() {
 
 void AirPolls::step(const Target& target) {
     AirGroup& group = target.group;
-    Selection& polled = m_polled[target.slot];
+    std::optional<Selection>& polled = m_polled[target.slot];
     if (!group.Active) {
-        polled = std::nullopt;
+        polled = Selection{};
         return;
     }
     const Kit kit = *group.Active;
     AirKit& slot = group.kits[kit];
-    if (polled != kit) {
+    if (polled && *polled != kit) {
         // What was left unread while the kit was not asked is no answer to anything asked now; a counter of
         // another kit, or one not asked for a while, starts again from its next count.
         if (slot.hDevice != 0) m_exchange.discardAll(slot.hDevice);

@@ -49,9 +49,9 @@ private:
     DeviceExchange& m_exchange;
     ItvFace m_itvFace;
     ByKit<BarFace> m_barFaces;
-    /// The kit asked in the last pass, for the barometer and each channel: one that comes back has its stale
-    /// outcome dropped.
-    std::array<Selection, 1 + itv_channel::Count> m_polled{};
+    /// The kit asked in the last pass, for the barometer and each channel, from the first pass on: one that comes
+    /// back has its stale outcome dropped.
+    std::array<std::optional<Selection>, 1 + itv_channel::Count> m_polled{};
     std::mt19937 m_random{std::random_device{}()};
 };
 
