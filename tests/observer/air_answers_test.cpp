@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace nuvra::observer {
 namespace {
@@ -202,6 +203,56 @@ TEST(RainCounter, AnAnswerGoesThroughTheDecoderAsAnAmount) {
     EXPECT_EQ(ReadKadrITV(2, oldAnswer("6630007?00"), gauge, counter, now).value, 2 * 0.2f);
     EXPECT_EQ(ReadKadrITVNew(2, newAnswer("00006630009000", 1), gauge, counter, now).verdict, Verdict::FrameRefused);
     EXPECT_EQ(counter.last, 0x7F) << "a refused answer leaves the counter";
+}
+
+} // namespace
+} // namespace nuvra::observer
+
+namespace nuvra::observer {
+namespace {
+
+// Answers of any length and content, among them the valid ones cut short or run on: every decoder gives a verdict
+// and reads nothing beyond the answer.
+TEST(AirAnswers, RandomTruncatedAndOverlongAnswersAreDecodedSafely) {
+    std::mt19937 random{20260514};
+    const QByteArray valid[] = {"#0018B82\r", newAnswer("001141B40000"), newAnswer("00006630007D00"),
+                                oldAnswer("661141800000"), oldAnswer("6630007D00")};
+    const QByteArray alphabet = "0123456789:;<=>?ABCDEFabcdefG\\#\r ";
+    AirKit platinum;
+    platinum.K_T1 = {3.9083e-3f, -5.775e-7f, -4.183e-12f};
+    platinum.K_T_R0 = 100;
+    PrecipitationCounter counter;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray answer;
+        const int kind = round % 3;
+        if (kind == 0) { // a valid answer cut short or run on
+            const QByteArray& base = valid[round / 3 % std::size(valid)];
+            answer = base.left(std::uniform_int_distribution{0, int(base.size())}(random));
+            if (round % 2) answer += base.repeated(std::uniform_int_distribution{1, 8}(random));
+        } else {
+            const int length = std::uniform_int_distribution{0, kind == 1 ? 24 : 70}(random);
+            for (int n = 0; n < length; ++n)
+                answer += kind == 1 ? alphabet[std::uniform_int_distribution{0, int(alphabet.size()) - 1}(random)]
+                                    : char(std::uniform_int_distribution{0, 255}(random));
+        }
+        const BarLine bar = ReadKadrBAR1(answer);
+        if (bar.taken) {
+            EXPECT_GE(*bar.pressure, 650);
+            EXPECT_LE(*bar.pressure, 1100);
+        }
+        for (int channel = 0; channel < 3; ++channel) {
+            for (const AirKit& kit : {AirKit{}, platinum}) {
+                const ItvLine newLine = ReadKadrITVNew(channel, answer, kit, counter, {});
+                const ItvLine oldLine = ReadKadrITV(channel, answer, kit, counter, {});
+                for (const ItvLine& line : {newLine, oldLine}) {
+                    if (line.verdict != ItvLine::Verdict::Value || channel == 2) continue;
+                    EXPECT_TRUE(std::isfinite(line.value));
+                    EXPECT_GE(line.value, channel == 0 ? -45 : 5);
+                    EXPECT_LE(line.value, channel == 0 ? 50 : 100);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
