@@ -52,6 +52,7 @@ TEST(MinuteRing, SlotsFollowTheMinuteWithinThreeHours) {
 
 TEST(MinuteRing, TheCycleFilesTheEndedHoursExtremesAlsoAtAMonthsEnd) {
     ObserverRig rig{"2031-03-31 22:58:30"};
+    rig.set("Kolizmerit", "0", "DATCHIK_ITV0"); // the test is the thermometer
     ASSERT_TRUE(rig.start());
     const auto measure = [&rig](float temperature) {
         rig.station().TekZnach.Tv = temperature;
