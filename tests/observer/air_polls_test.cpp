@@ -114,7 +114,16 @@ TEST_F(AirPoll, AnAcceptedAnswerClearsTheFaultSoThatALaterSilenceIsALoss) {
     EXPECT_EQ(status(), " Потеряна связь с измерителем Давление");
 }
 
+TEST_F(AirPoll, AFailedControlCommandOfTheBarometerIsAskedAgainEveryTime) {
+    queue(Barometer, Scripted{.state = DeviceExchange::Failed, .command = 1, .parameter = 3}, 8);
+    passes(8);
+    EXPECT_EQ(exchange.calls.count("kdAddRequest(1,1,3)"), 8);
+    EXPECT_TRUE(person.read.isEmpty());
+}
+
 TEST_F(AirPoll, AnUntrustedReadingWarnsOnlyWhileTheLinkIsUp) {
+    int shown = 0;
+    QObject::connect(&round.air(), &AirPolls::barShown, [&shown](Kit kit) { shown += kit == Kit::Main; });
     queue(Barometer, Untrusted);
     passes(1);
     EXPECT_EQ(station.panel.LabelMSG.caption(), "Текущие показания барометра недостоверны");
@@ -125,6 +134,11 @@ TEST_F(AirPoll, AnUntrustedReadingWarnsOnlyWhileTheLinkIsUp) {
     queue(Barometer, Untrusted);
     passes(1);
     EXPECT_EQ(station.panel.LabelMSG.caption(), "");
+    EXPECT_EQ(shown, 2);
+    queue(Barometer, Pressure);
+    passes(1);
+    EXPECT_EQ(round.air().barFace(Kit::Main).pressure, "1012.50");
+    EXPECT_TRUE(round.air().barFace(Kit::Main).trusted);
 }
 
 TEST_F(AirPoll, NothingChangesWithoutASelectedBarometer) {
@@ -138,6 +152,8 @@ TEST_F(AirPoll, NothingChangesWithoutASelectedBarometer) {
 
 TEST_F(AirPoll, AWrongCheckSumDropsTheLinkAtOnce) {
     thermometer();
+    QList<int> shown;
+    QObject::connect(&round.air(), &AirPolls::itvShown, [&shown](int channel) { shown += channel; });
     queue(Thermometer, Warm);
     passes(1);
     EXPECT_EQ(station.TekZnach.Tv, 22.5f);
@@ -152,6 +168,7 @@ TEST_F(AirPoll, AWrongCheckSumDropsTheLinkAtOnce) {
     passes(1);
     EXPECT_EQ(status(), " Восстановлена связь с измерителем Температура");
     EXPECT_FALSE(station.panel.L_ITV[itv::Temperature].isOpaque());
+    EXPECT_EQ(shown, (QList<int>{0, 0, 0}));
 }
 
 TEST_F(AirPoll, AnUnusableValueIsAFaultOfTheChannel) {
