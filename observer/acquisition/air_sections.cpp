@@ -78,7 +78,12 @@ public:
         if (!name.isEmpty()) group.Name_Param = name;
     }
 
-    enum class KitRead { SetUp, NotSetUp, Unlisted };
+    enum class KitRead {
+        SetUp,
+        NotSetUp,     ///< told of
+        Unlisted,     ///< no type: told of
+        Unregistered, ///< the description file told of its own fault
+    };
 
     /// A kit that is not set up has been told of.
     KitRead readKit(AirGroup& group, Kit kit, std::span<const AirType> types) {
@@ -109,7 +114,7 @@ public:
             return KitRead::NotSetUp;
         }
         const int device = ReadKOMFile(path, m_exchange, m_registry, m_station.notices);
-        if (device == 0) return KitRead::NotSetUp;
+        if (device == 0) return KitRead::Unregistered;
         slot.hDevice = device;
         slot.Tip = type->tip;
         group.Active = Kit::Main;
@@ -157,7 +162,12 @@ void ReadDatchikBAR(Workstation& station, DeviceExchange& exchange, KOMPortList&
         section.readPeriodAndName(group, 10);
         label.setToolTip(group.Name_Param);
         for (int k = 1; k <= count; ++k)
-            if (section.readKit(group, Kit{k}, BarTypes) != AirSection::KitRead::SetUp) hidden = true;
+            switch (section.readKit(group, Kit{k}, BarTypes)) {
+            case AirSection::KitRead::SetUp:
+            case AirSection::KitRead::Unregistered: break;
+            case AirSection::KitRead::NotSetUp:
+            case AirSection::KitRead::Unlisted: hidden = true; break;
+            }
     }
     if (hidden) showFaultLook(label);
 }

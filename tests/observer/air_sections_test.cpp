@@ -149,3 +149,21 @@ TEST_F(AirSections, TheFileFollowsTheTypeAndAChannelWithoutKitsShowsTheFaultLook
 
 } // namespace
 } // namespace nuvra::observer
+
+namespace nuvra::observer {
+namespace {
+
+TEST_F(AirSections, AFaultyDescriptionFileTellsOnlyItsOwnFault) {
+    descriptionFiles({"BAR_M.KOM"});
+    exchange.refused = {"kdCreateComplex"}; // the port does not open
+    settings("[DATCHIK_BAR]\nKolizmerit=1\nIstochnik_dannih1=БАР1\n");
+    plain();
+    ReadDatchikBAR(station, exchange, registry);
+    EXPECT_FALSE(t.DatchikBAR.Active);
+    EXPECT_EQ(t.DatchikBAR.kits[Kit::Main].Tip, IzmTip::None);
+    ASSERT_EQ(person.read.size() + person.messageBoxes.size(), 1);
+    EXPECT_FALSE(faultLook(panel.L_BAR));
+}
+
+} // namespace
+} // namespace nuvra::observer
