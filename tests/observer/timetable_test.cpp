@@ -25,7 +25,8 @@ TEST(Timetable, RunsThroughBothHalvesOfTheHour) {
         ASSERT_TRUE(rig.start());
 
         rig.clock.advance(5min - 1s);
-        EXPECT_THAT(rig.speaker.heard.filter(".wav"), ElementsAre("formMetar.wav"));
+        // The timetable's own phrases; the barometer's QNH has its own.
+        EXPECT_THAT(rig.speaker.heard.filter("Metar.wav"), ElementsAre("formMetar.wav"));
         EXPECT_EQ(deskOf(rig), "checks edit-METAR edit-METREP send");
         rig.clock.advance(1s);
         EXPECT_EQ(deskOf(rig), "due");
@@ -35,7 +36,8 @@ TEST(Timetable, RunsThroughBothHalvesOfTheHour) {
         rig.clock.advance(2min);
         EXPECT_EQ(deskOf(rig), "checks edit-METREP send");
         EXPECT_EQ(rig.panel().txtMetar.backColor(), color::LightGrey);
-        EXPECT_THAT(rig.speaker.heard.filter(".wav"), ElementsAre("formMetar.wav", "formMetar.wav", "sendMetar.wav"));
+        EXPECT_THAT(rig.speaker.heard.filter("Metar.wav"),
+                    ElementsAre("formMetar.wav", "formMetar.wav", "sendMetar.wav"));
     }
 }
 
