@@ -95,7 +95,8 @@ void Observer::beginDay() {
 
 bool Observer::readSensorSections() {
     DeviceExchange& exchange = m_station.platform.devices;
-    if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles) == SectionsOutcome::EndProgram) return false;
+    if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles, m_cycle.poll().peleng()) == SectionsOutcome::EndProgram)
+        return false;
     ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
     return true;
 }
