@@ -43,6 +43,7 @@ TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
 TEST(StartAndExit, TheVisibilityKitsAreSwitchedAtStartAndBackToTheirMainBasesBeforeTheEnd) {
     ObserverRig rig;
     rig.set("Kolizmerit", "2", "DATCHIK_MDV2");
+    rig.set("Istochnik_dannih1", "Imit", "DATCHIK_MDV2");
     rig.set("Istochnik_dannih2", "ФИ-1", "DATCHIK_MDV2");
     // The switch unit hears which places measure on their reserve bases; it answers nothing here.
     rig.files.write("IZMERIT/MDV2R.KOM", "Port=8,Baud=1200,Bits=8,DTR=0\n"
@@ -104,7 +105,8 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<simulator::World>>(world));
     rig.files.write("platform.ini",
                     "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
-                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n");
+                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n"
+                    "COM13=simulator/links/COM13\nCOM14=simulator/links/COM14\nCOM15=simulator/links/COM15\n");
 
     for (int run = 1; run <= 2; ++run) {
         rig.files.remove("drive_c");

@@ -41,5 +41,48 @@ TEST(VisibilityRoad, EachPlacesInstrumentsVisibilityReachesTheWindowAndTheDataba
     EXPECT_THAT(rig.journal(Today), testing::Not(testing::Contains(Holds("связь с измерителем"))));
 }
 
+/// Stands for the ФИ-1 unit on the test's wire: answers every command that has come whole, and keeps the switch's.
+struct UnitOnWire {
+    void serve(ObserverRig& rig, Duration span) {
+        MemoryPorts::Wire& wire = rig.ports.wires[15];
+        for (Duration passed{}; passed < span; passed += 10ms) {
+            rig.clock.advance(10ms);
+            for (qsizetype end; (end = wire.sent.indexOf('\r')) >= 0;) {
+                const QByteArray command = wire.sent.left(end);
+                wire.sent.remove(0, end + 1);
+                if (command.startsWith('S') || command.startsWith('R')) {
+                    switches += QString::fromLatin1(command);
+                    wire.answer('#' + command.mid(1) + '\r');
+                } else {
+                    wire.answer(command.startsWith('T') ? "T0.5\r" : "B2\r");
+                }
+            }
+        }
+    }
+    QStringList switches;
+};
+
+TEST(VisibilityRoad, TheUnitHearsAtStartWhichPlacesWorkOnTheirReserveTransmissometerAndAtExitThatNoneDoes) {
+    ObserverRig rig;
+    rig.setStory(Story);
+    QByteArray lines = rig.files.read("simulator/simulator.ini");
+    ASSERT_TRUE(lines.contains("Devices=FI1UNIT\n"));
+    rig.files.write("simulator/simulator.ini", lines.replace("Devices=FI1UNIT\n", ""));
+    rig.ports.wires[15] = {};
+    ASSERT_TRUE(rig.start());
+
+    UnitOnWire unit;
+    unit.serve(rig, 2s);
+    // Only the first end's reserve kit is a ФИ-1 whose main kit is not: mask 2.
+    EXPECT_EQ(unit.switches, (QStringList{"R0", "S1", "R2"}));
+
+    unit.switches.clear();
+    rig.person->saysYes = true;
+    rig.panel().CommandExit.click();
+    unit.serve(rig, 3s);
+    EXPECT_EQ(unit.switches, (QStringList{"R0", "R1", "R2"}));
+    EXPECT_EQ(rig.ending, Observer::Ending::ByOperator);
+}
+
 } // namespace
 } // namespace nuvra::observer
