@@ -106,7 +106,7 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
     rig.files.write("platform.ini",
                     "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
                     "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n"
-                    "COM13=simulator/links/COM13\nCOM14=simulator/links/COM14\nCOM15=simulator/links/COM15\n");
+                    "COM15=simulator/links/COM15\nCOM16=simulator/links/COM16\nCOM17=simulator/links/COM17\n");
 
     for (int run = 1; run <= 2; ++run) {
         rig.files.remove("drive_c");
