@@ -87,7 +87,7 @@ TEST(PelengMeter, SendsUnaskedOnItsChannelAtItsPeriodAndNothingWhileSilenced) {
     VisibilityRig rig{"silence VIS1M 1 2\n"};
     rig.add<PelengMeter>("VIS0R", 0, 1, true, true);
     rig.add<PelengMeter>("VIS1M", 1, 2, false, false);
-    // " 000" "12345" "02500": the check value 136 of the Part's example, "HH".
+    // " 000" "12345" "02500": the digits sum to 13·48 + 22 = 646, folded 134 + 2 = 136, "HH".
     EXPECT_EQ(PelengMeter::packet(2, 0, 12345, 2500), " 0001234502500HH\r2");
     rig.clock.advance(15500ms);
     const QByteArray heard = rig.program.received.all();
