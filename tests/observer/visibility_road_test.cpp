@@ -41,6 +41,24 @@ TEST(VisibilityRoad, EachPlacesInstrumentsVisibilityReachesTheWindowAndTheDataba
     EXPECT_THAT(rig.journal(Today), testing::Not(testing::Contains(Holds("связь с измерителем"))));
 }
 
+TEST(VisibilityRoad, ASilentMeterIsLostAndComesBackAndGarbledLinesPassHarmlessly) {
+    ObserverRig rig;
+    rig.setStory(QString{Story} + "silence VIS1M 0.5 3\ngarble VIS0M 0 2\ngarble FI1UNIT 0 2\ngarble VIS0R 0 2\n");
+    ASSERT_TRUE(rig.start());
+    rig.runUntil("2031-03-14 10:17:00");
+    EXPECT_FALSE(rig.station().sensors.DatchikMDV[Place::FirstEnd][Kit::Main].Svyaz);
+    EXPECT_EQ(rig.panel().L_MDV[Place::FirstEnd].caption(), "");
+
+    rig.runUntil("2031-03-14 10:19:00");
+    EXPECT_TRUE(rig.station().sensors.DatchikMDV[Place::FirstEnd][Kit::Main].Svyaz);
+    EXPECT_NEAR(leadingNumber(rig.panel().L_MDV[Place::FirstEnd].caption()), 2000, 200);
+    EXPECT_NEAR(leadingNumber(rig.panel().L_MDV[Place::Middle].caption()), 3000, 300);
+    EXPECT_NEAR(leadingNumber(rig.panel().L_MDV[Place::SecondEnd].caption()), 1500, 150);
+    const QStringList journal = rig.journal(Today);
+    EXPECT_THAT(journal, testing::Contains(Holds(" Нарушение связи с измерителем: МДВ начало Основной.")));
+    EXPECT_THAT(journal, testing::Contains(Holds(" Восстановлена связь с измерителем: МДВ начало Основной.")));
+}
+
 /// Stands for the ФИ-1 unit on the test's wire: answers every command that has come whole, and keeps the switch's.
 struct UnitOnWire {
     void serve(ObserverRig& rig, Duration span) {
