@@ -1,6 +1,9 @@
 #include "observer/acquisition/poll_round.h"
 
 #include "common/colors.h"
+#include "common/number_text.h"
+#include "observer/acquisition/fi1.h"
+#include "observer/acquisition/vv1.h"
 #include "observer/base/label_marks.h"
 #include "observer/processing/cloud_base.h"
 #include "observer/processing/visibility.h"
@@ -17,6 +20,11 @@ struct PollRound::Group {
     std::function<ByKit<IzmeritSlot>&(int place)> kits;
     std::function<Selection(int place)> selector;
     std::map<IzmTip, Decoder> decoders;
+    /// Types whose kits are served by a driver of their own: they count as having a device, and the driver alone
+    /// supervises them.
+    std::map<IzmTip, std::function<void(int place, Kit kit)>> drivers;
+    /// After the last place.
+    std::function<void()> afterPlaces;
     std::function<void(int place, Kit kit)> restored;
     std::function<void(int place, Kit kit)> lost;
     std::function<void(int place, Kit kit, const Sample& sample)> handOn;
@@ -49,6 +57,8 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
         .selector = [&tables](int end) { return tables.ActiveWIND[endAt(end)]; },
         .decoders = {{IzmTip::Mark60,
                       [this](int end, Kit kit, Sample& sample) { return decodeMark60(endAt(end), kit, sample); }}},
+        .drivers = {},
+        .afterPlaces = {},
         .restored =
             [this, &tables](int end, Kit kit) {
                 if (tables.ActiveWIND[endAt(end)] == kit) SetSvyazVeter(endAt(end), kit);
@@ -65,6 +75,8 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
         .kits = [&tables](int place) -> ByKit<IzmeritSlot>& { return tables.DatchikNGO[placeAt(place)]; },
         .selector = [&tables](int place) { return tables.ActiveNGO[placeAt(place)]; },
         .decoders = {},
+        .drivers = {},
+        .afterPlaces = {},
         .restored = [this](int place, Kit kit) { SetSvyazNGO(placeAt(place), kit); },
         .lost = [this](int place, Kit kit) { ResetSvyazNGO(placeAt(place), kit); },
         .handOn = [this](int place, Kit kit,
@@ -77,13 +89,25 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
         .needsDevice = true,
         .kits = [&tables](int place) -> ByKit<IzmeritSlot>& { return tables.DatchikMDV[placeAt(place)]; },
         .selector = [&tables](int place) { return tables.ActiveMDV[placeAt(place)]; },
-        .decoders = {},
+        .decoders = {{IzmTip::FI1,
+                      [this](int place, Kit kit, Sample& sample) { return decodeFI1(placeAt(place), kit, sample); }},
+                     {IzmTip::VV1,
+                      [this](int place, Kit kit, Sample& sample) { return decodeVV1(placeAt(place), kit, sample); }}},
+        .drivers = {{IzmTip::Peleng, [this](int place, Kit kit) { m_peleng->OprosPeleng(placeAt(place), kit); }}},
+        .afterPlaces = [this] { m_peleng->OprosPeleng(); },
         .restored = [this](int place, Kit kit) { SetSvyazMDV(placeAt(place), kit); },
         .lost = [this](int place, Kit kit) { ResetSvyazMDV(placeAt(place), kit); },
         .handOn = [this](int place, Kit kit,
                          const Sample& sample) { ObrMDV(m_station, placeAt(place), kit, sample.first); },
         .polled = {},
     });
+    m_peleng =
+        std::make_unique<PelengLines>(station, m_visibilityFaces,
+                                      PelengLines::Links{
+                                          .restored = [this](Place place, Kit kit) { SetSvyazMDV(place, kit); },
+                                          .lost = [this](Place place, Kit kit) { ResetSvyazMDV(place, kit); },
+                                          .shown = [this](Place place, Kit kit) { emit visibilityShown(place, kit); },
+                                      });
 }
 
 PollRound::~PollRound() = default;
@@ -121,19 +145,28 @@ void PollRound::poll(Group& group) {
         const bool shared = kits[Kit::Main].Tip == group.sharedType && kits[Kit::Reserve].Tip == group.sharedType;
         for (const Kit kit : Kits) {
             const IzmeritSlot& slot = kits[kit];
-            const bool polls = selected && (!shared || kit == *selected) && (!group.needsDevice || slot.hDevice != 0);
+            const bool driven = group.drivers.contains(slot.Tip);
+            const bool polls =
+                selected && (!shared || kit == *selected) && (!group.needsDevice || slot.hDevice != 0 || driven);
             auto [was, fresh] = group.polled.try_emplace({place, kit}, true);
             const bool resumed = polls && !was->second;
             was->second = polls;
             if (polls) step(group, place, kit, resumed);
         }
     }
+    if (group.afterPlaces) group.afterPlaces();
 }
 
 void PollRound::step(Group& group, int place, Kit kit, bool resumed) {
     IzmeritSlot& slot = group.kits(place)[kit];
     // What was left unread while the kit was not asked is no answer to anything asked now.
     if (resumed && slot.hDevice != 0) m_exchange.discardAll(slot.hDevice);
+
+    if (const auto driver = group.drivers.find(slot.Tip); driver != group.drivers.end()) {
+        driver->second(place, kit);
+        slot.SchetSek = 0;
+        return;
+    }
 
     Outcome outcome = Outcome::Idle;
     Sample sample;
@@ -201,6 +234,56 @@ Outcome PollRound::decodeMark60(End end, Kit kit, Sample& sample) {
     });
 }
 
+Outcome PollRound::decodeFI1(Place place, Kit kit, Sample& sample) {
+    const IzmeritSlot& slot = m_station.sensors.DatchikMDV[place][kit];
+    return exchangeStep(m_exchange, slot.hDevice, exchange_rows::Transmissometer, [&](const AnswerParts& answer) {
+        const FI1Reading reading = ReadKadrFI1(answer.padded(0), answer.padded(1), slot.K_T1, slot.K_T2);
+        if (!reading.taken) return Outcome::Refused;
+        VisibilityFace& face = m_visibilityFaces[place][kit];
+        face.transparency = reading.transparencyText;
+        face.visibility = reading.visibilityText;
+        face.base = reading.baseText;
+        face.verdict = "Измеритель исправен";
+        face.verdictColor = color::Green;
+        m_station.freshness.counter(FreshnessGroup::Visibility) = Freshness::Minutes;
+        if (m_station.settings.Write_DAT_Files && !reading.logVisibility.isEmpty())
+            m_logs.ZapisKadrFI(reading.logVisibility, reading.logAnswer, numberOf(place), numberOf(kit));
+        sample.first = reading.visibility;
+        emit visibilityShown(place, kit);
+        return Outcome::Reading;
+    });
+}
+
+Outcome PollRound::decodeVV1(Place place, Kit kit, Sample& sample) {
+    const IzmeritSlot& slot = m_station.sensors.DatchikMDV[place][kit];
+    return exchangeStep(m_exchange, slot.hDevice, exchange_rows::Transmissometer, [&](const AnswerParts& answer) {
+        const VV1Line line = ReadKadrVV1(answer(0), slot.NameIzm);
+        if (m_station.settings.Write_DAT_Files) m_logs.ZapisKadrVV1(line.buffer, numberOf(place), numberOf(kit));
+        // A line without its frame is taken for a garbled line: the port is opened again for the next run.
+        if (line.unframed) {
+            m_exchange.kdClosePortSimple(slot.hDevice);
+            return Outcome::Refused;
+        }
+        if (line.panelShown) {
+            VisibilityFace& face = m_visibilityFaces[place][kit];
+            face.mean = line.mean;
+            face.first = line.first;
+            face.second = line.second;
+            if (line.glasses) face.glasses = *line.glasses;
+            face.stateLamps = line.stateLamps;
+            emit visibilityShown(place, kit);
+        }
+        if (!line.journalText.isEmpty()) m_station.journal.ZapisGurnal(line.journalText);
+        for (const QString& text : line.statusTexts)
+            m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No, timeOfPass() + text);
+        if (!line.visibility) return Outcome::Refused;
+        m_visibilityFaces[place][kit].visibility = plain(*line.visibility);
+        emit visibilityShown(place, kit);
+        sample.first = *line.visibility;
+        return Outcome::Reading;
+    });
+}
+
 void PollRound::SetSvyazVeter(End end, Kit kit) {
     IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
     slot.Svyaz = true;
@@ -238,10 +321,15 @@ void PollRound::SetSvyazMDV(Place place, Kit kit) {
     IzmeritSlot& slot = m_station.sensors.DatchikMDV[place][kit];
     slot.Svyaz = true;
     slot.SchetSboev = 0;
+    if (slot.Tip == IzmTip::Peleng) m_peleng->resetSilence(place, kit);
 }
 
 void PollRound::ResetSvyazMDV(Place place, Kit kit) {
     m_station.sensors.DatchikMDV[place][kit].Svyaz = false;
+    VisibilityFace& face = m_visibilityFaces[place][kit];
+    face.verdict = "Измеритель неисправен";
+    face.verdictColor = color::Maroon;
+    emit visibilityShown(place, kit);
     if (m_station.sensors.ActiveMDV[place] != kit || m_station.manual.RuchMDVMode) return;
     m_station.panel.L_MDV[place].setCaption({});
     m_station.panel.L_RVR[place].setCaption({});

@@ -4,6 +4,8 @@
 #include "observer/acquisition/exchange_step.h"
 #include "observer/acquisition/frame_logs.h"
 #include "observer/acquisition/mark60.h"
+#include "observer/acquisition/peleng.h"
+#include "observer/acquisition/visibility_face.h"
 #include "observer/base/workstation.h"
 
 #include <functional>
@@ -39,6 +41,11 @@ public:
     /// The state bits of the last line of either kit of the end.
     const Mark60State& mark60State(End end) const { return m_mark60State[end]; }
 
+    /// What the visibility windows show of a kit.
+    const VisibilityFace& visibilityFace(Place place, Kit kit) const { return m_visibilityFaces[place][kit]; }
+    /// The ПЕЛЕНГ lines, which the visibility sections set up.
+    PelengLines& peleng() { return *m_peleng; }
+
     FrameLogs& logs() { return m_logs; }
     /// The barometer and the ИТВ.
     AirPolls& air() { return m_air; }
@@ -48,6 +55,8 @@ signals:
     void windSample(nuvra::End end, nuvra::Kit kit, float speed, float direction);
     /// A МАРК-60 kit's face has changed.
     void mark60Shown(nuvra::End end, nuvra::Kit kit);
+    /// A visibility kit's face has changed.
+    void visibilityShown(nuvra::Place place, nuvra::Kit kit);
 
 private:
     struct Group;
@@ -60,6 +69,8 @@ private:
     void step(Group& group, int place, Kit kit, bool resumed);
     void countFailure(Group& group, int place, Kit kit);
     Outcome decodeMark60(End end, Kit kit, Sample& sample);
+    Outcome decodeFI1(Place place, Kit kit, Sample& sample);
+    Outcome decodeVV1(Place place, Kit kit, Sample& sample);
     QString timeOfPass() const { return m_station.TekVremya.toString("hh:mm:ss") + ' '; }
 
     Workstation& m_station;
@@ -69,6 +80,8 @@ private:
     ByEnd<ByKit<Mark60Face>> m_mark60Faces;
     ByEnd<Mark60State> m_mark60State{};
     AirPolls m_air;
+    ByPlace<ByKit<VisibilityFace>> m_visibilityFaces;
+    std::unique_ptr<PelengLines> m_peleng;
 };
 
 } // namespace nuvra::observer

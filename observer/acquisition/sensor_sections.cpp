@@ -51,6 +51,8 @@ struct SensorGroup {
     /// After the kit's period and name, before its type.
     std::function<void(const SettingsFile& file, const QString& section, int place, Kit kit, IzmeritSlot& slot)>
         readKitKeys;
+    /// Registers a kit on a line of its own from its description file; false leaves it out.
+    std::function<bool(const QString& path, int place, Kit kit)> openOwnLine;
 };
 
 QString suffixOf(Kit kit) {
@@ -183,10 +185,13 @@ private:
             m_station.notices.ShowMSG(notice::noDescriptionFile(path, folder.path() + "/"));
             return;
         }
-        // The kits on lines of their own are registered by a driver that is not part of this program yet.
-        if (type->registration == Registration::OwnLines) return;
-        const int device = ReadKOMFile(path, m_exchange, m_registry, m_station.notices);
-        if (device == 0) return;
+        int device = 0;
+        if (type->registration == Registration::OwnLines) {
+            if (!m_group.openOwnLine || !m_group.openOwnLine(path, place, kit)) return;
+        } else {
+            device = ReadKOMFile(path, m_exchange, m_registry, m_station.notices);
+            if (device == 0) return;
+        }
 
         slot.hDevice = device;
         slot.Tip = type->tip;
@@ -236,9 +241,13 @@ End endAt(int end) {
 
 } // namespace
 
-SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, KOMPortList& registry) {
+SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, KOMPortList& registry,
+                               PelengLines& peleng) {
     Panel& panel = station.panel;
     SensorTables& tables = station.sensors;
+    for (const Place place : Places)
+        for (const Kit kit : Kits)
+            station.processing.PelengList1Min[place][kit] = {};
     const SensorGroup visibility{
         .stem = "DATCHIK_MDV",
         .fileStem = "MDV",
@@ -268,6 +277,8 @@ SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, K
                 const int least = file.integer(section, "MinVal" + QString::number(numberOf(kit))).value_or(-1);
                 slot.MinVal = least >= 1 ? least : roundHalfEven(station.settings.MinMDV);
             },
+        .openOwnLine = [&peleng](const QString& path, int place,
+                                 Kit kit) { return peleng.OpenPeleng(path, placeAt(place), kit); },
     };
 
     SectionReader reader{visibility, station, exchange, registry};
@@ -324,6 +335,7 @@ void ReadDatchikWIND(Workstation& station, DeviceExchange& exchange, KOMPortList
             [&station](const SettingsFile&, const QString&, int end, Kit kit, IzmeritSlot& slot) {
                 station.processing.VeterRingLen[endAt(end)][kit] = veterRingLength(slot.Period_Oprosa);
             },
+        .openOwnLine = {},
     };
 
     SectionReader reader{wind, station, exchange, registry};

@@ -96,7 +96,8 @@ void Observer::beginDay() {
 
 bool Observer::readSensorSections() {
     DeviceExchange& exchange = m_station.platform.devices;
-    if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles) == SectionsOutcome::EndProgram) return false;
+    if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles, m_cycle.poll().peleng()) == SectionsOutcome::EndProgram)
+        return false;
     ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
     ReadDatchikBAR(m_station, exchange, m_descriptionFiles);
     ReadDatchikITV(m_station, exchange, m_descriptionFiles);

@@ -21,6 +21,8 @@ public:
 
     Workstation& station() { return m_station; }
     DayDatabase& database() { return m_database; }
+    /// The main cycle, with the poll round whose faces the instrument windows show.
+    MainCycle& cycle() { return m_cycle; }
     /// The lights' window of a start at night.
     LightsChoice& frmChooseOgni() { return m_lightsChoice; }
 

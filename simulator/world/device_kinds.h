@@ -33,5 +33,6 @@ using DeviceKinds = std::map<QString, DeviceMaker>;
 // Each family of instruments adds its kinds.
 void addWindKinds(DeviceKinds& kinds);
 void addAirKinds(DeviceKinds& kinds);
+void addVisibilityKinds(DeviceKinds& kinds);
 
 } // namespace nuvra::simulator

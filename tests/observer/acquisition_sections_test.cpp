@@ -15,6 +15,8 @@ struct Sections : AcquisitionStation, testing::Test {
     }
     SensorTables& t = station.sensors;
     Panel& panel = station.panel;
+    ByPlace<ByKit<VisibilityFace>> faces;
+    PelengLines peleng{station, faces, {}};
 };
 
 TEST_F(Sections, WindKitsAreConfiguredByTypeWithTheirNamesCoefficientsAndRings) {
@@ -122,7 +124,7 @@ TEST_F(Sections, VisibilityKitsLimitsAndTheKitSwitchRequest) {
              "[DATCHIK_MDV1]\nKolizmerit=2\nPeriod_Oprosa=60\nName_Param=Середина\nMinVal1=40\nMinVal2=1\n"
              "Istochnik_dannih1=ВВ-1\nIstochnik_dannih2=фи-1\n"
              "[DATCHIK_MDV2]\nKolizmerit=1\nIstochnik_dannih1=imit\n");
-    EXPECT_EQ(ReadDatchikMDV(station, exchange, registry), SectionsOutcome::GoOn);
+    EXPECT_EQ(ReadDatchikMDV(station, exchange, registry, peleng), SectionsOutcome::GoOn);
 
     const auto& p0 = t.DatchikMDV[Place::Middle];
     EXPECT_EQ(std::tuple(p0[Kit::Main].Tip, p0[Kit::Main].Period_Oprosa, p0[Kit::Main].MinVal),
@@ -159,7 +161,7 @@ TEST_F(Sections, TheKitSwitchMaskHasABitForEachPlaceOnItsReserveTransmissometer)
     settings("[DATCHIK_MDV0]\nKolizmerit=2\nIstochnik_dannih1=imit\nIstochnik_dannih2=ФИ-1\n"
              "[DATCHIK_MDV1]\nKolizmerit=2\nIstochnik_dannih1=ФИ-1\nIstochnik_dannih2=ФИ-1\n"
              "[DATCHIK_MDV2]\nKolizmerit=2\nIstochnik_dannih1=ВВ-1\nIstochnik_dannih2=ФИ-1\n");
-    ReadDatchikMDV(station, exchange, registry);
+    ReadDatchikMDV(station, exchange, registry, peleng);
     const int reserveOfPlace2 = t.DatchikMDV[Place::SecondEnd][Kit::Reserve].hDevice;
     EXPECT_EQ(exchange.callsOf("kdAddRequest"), QStringList{QString{"kdAddRequest(%1,1,5)"}.arg(reserveOfPlace2)});
     EXPECT_NE(reserveOfPlace2, 0);
@@ -168,7 +170,7 @@ TEST_F(Sections, TheKitSwitchMaskHasABitForEachPlaceOnItsReserveTransmissometer)
 TEST_F(Sections, WithoutVisibilityKitsTheWorkingPlaceIsShownMarked) {
     settings("[DATCHIK_MDV0]\nKolizmerit=1\nIstochnik_dannih1=ПЕЛЕНГ\n[DATCHIK_MDV1]\nKolizmerit=0\n"
              "[DATCHIK_MDV2]\nKolizmerit=3\n");
-    EXPECT_EQ(ReadDatchikMDV(station, exchange, registry), SectionsOutcome::GoOn);
+    EXPECT_EQ(ReadDatchikMDV(station, exchange, registry, peleng), SectionsOutcome::GoOn);
     EXPECT_TRUE(panel.L_MDV[Place::FirstEnd].isVisible());
     EXPECT_TRUE(panel.L_RVR[Place::FirstEnd].isVisible());
     EXPECT_EQ(panel.L_MDV[Place::FirstEnd].backColor(), color::PaleCyan);
@@ -181,7 +183,7 @@ TEST_F(Sections, WithoutVisibilityKitsTheWorkingPlaceIsShownMarked) {
 TEST_F(Sections, WithoutKitsAtTheSecondEndTheProgramEndsAfterTheOtherPlaces) {
     descriptionFiles({"MDV0M.KOM"});
     settings("[DATCHIK_MDV0]\nKolizmerit=1\nIstochnik_dannih1=ФИ-1\n");
-    EXPECT_EQ(ReadDatchikMDV(station, exchange, registry), SectionsOutcome::EndProgram);
+    EXPECT_EQ(ReadDatchikMDV(station, exchange, registry, peleng), SectionsOutcome::EndProgram);
     EXPECT_EQ(t.DatchikMDV[Place::Middle][Kit::Main].Tip, IzmTip::FI1);
     EXPECT_EQ(person.messageBoxes,
               QStringList{"Количество измерителей не может быть равным нулю\rПроверьте секцию DATCHIK_MDV2 в файле "

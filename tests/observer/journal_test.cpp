@@ -43,6 +43,7 @@ TEST(Journal, WhatWaitsIsTriedOnceMoreAsTheProgramEnds) {
     rig.clock.advance(2s);
     rig.person->saysYes = true;
     rig.panel().CommandExit.click();
+    rig.clock.advance(3s); // the visibility kits' last switch leaves first
     ASSERT_EQ(rig.ending, Observer::Ending::ByOperator);
     EXPECT_THAT(rig.journal(Today), IsEmpty());
 

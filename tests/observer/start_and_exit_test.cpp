@@ -43,6 +43,7 @@ TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
 TEST(StartAndExit, TheVisibilityKitsAreSwitchedAtStartAndBackToTheirMainBasesBeforeTheEnd) {
     ObserverRig rig;
     rig.set("Kolizmerit", "2", "DATCHIK_MDV2");
+    rig.set("Istochnik_dannih1", "Imit", "DATCHIK_MDV2");
     rig.set("Istochnik_dannih2", "ФИ-1", "DATCHIK_MDV2");
     // The switch unit hears which places measure on their reserve bases; it answers nothing here.
     rig.files.write("IZMERIT/MDV2R.KOM", "Port=8,Baud=1200,Bits=8,DTR=0\n"
@@ -102,9 +103,11 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
     SystemClock clock{SystemClock::Reach::ThisProgram};
     auto world = simulator::World::make(clock, rig.files.path("simulator/simulator.ini"));
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<simulator::World>>(world));
-    rig.files.write("platform.ini", "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
-                                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n"
-                                    "COM18=simulator/links/COM18\nCOM19=simulator/links/COM19\n");
+    rig.files.write("platform.ini",
+                    "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
+                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n"
+                    "COM15=simulator/links/COM15\nCOM16=simulator/links/COM16\nCOM17=simulator/links/COM17\n"
+                    "COM18=simulator/links/COM18\nCOM19=simulator/links/COM19\n");
 
     for (int run = 1; run <= 2; ++run) {
         rig.files.remove("drive_c");

@@ -85,14 +85,15 @@ TEST(World, TheSampleMakesTheLinksOfItsInstrumentsAndItsSharedLine) {
     const Sandbox files;
     files.copySample("simulator");
     SystemClock clock{SystemClock::Reach::ThisProgram};
-    const QStringList names{"COM3", "COM4", "COM5", "COM6", "COM18", "COM19", "COM1", "display", "forecaster"};
+    const QStringList names{"COM3",  "COM4",  "COM5", "COM6",    "COM15",     "COM16", "COM17",
+                            "COM18", "COM19", "COM1", "display", "forecaster"};
     {
         auto world = World::make(clock, files.path("simulator.ini"));
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<World>>(world)) << std::get<QString>(world);
         QStringList links;
         for (const QString& name : names)
             links += files.path("links/" + name);
-        EXPECT_EQ(std::get<0>(world)->links(), links);
+        EXPECT_THAT(std::get<0>(world)->links(), testing::UnorderedElementsAreArray(links));
 
         const LinkedPort wind{files.path("links/COM5")};
         wind.send("/A\r");
