@@ -38,7 +38,8 @@ End endAt(int end) {
 } // namespace
 
 PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
-    : m_station{station}, m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh} {
+    : m_station{station},
+      m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh}, m_soil{station, exchange} {
     SensorTables& tables = station.sensors;
     m_wind.reset(new Group{
         .places = {1, 2},
@@ -47,7 +48,9 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
         .kits = [&tables](int end) -> ByKit<IzmeritSlot>& { return tables.DatchikWIND[endAt(end)]; },
         .selector = [&tables](int end) { return tables.ActiveWIND[endAt(end)]; },
         .decoders = {{IzmTip::Mark60,
-                      [this](int end, Kit kit, Sample& sample) { return decodeMark60(endAt(end), kit, sample); }}},
+                      [this](int end, Kit kit, Sample& sample) { return decodeMark60(endAt(end), kit, sample); }},
+                     {IzmTip::M63,
+                      [this](int end, Kit kit, Sample& sample) { return decodeM63(endAt(end), kit, sample); }}},
         .restored =
             [this, &tables](int end, Kit kit) {
                 if (tables.ActiveWIND[endAt(end)] == kit) SetSvyazVeter(endAt(end), kit);
@@ -92,6 +95,7 @@ void PollRound::POS_All_Datch() {
     OprosVeter();
     OprosNGO();
     OprosMDV();
+    m_soil.OprosPochvaFirstDatch();
 }
 
 void PollRound::OprosVeter() {
@@ -198,6 +202,26 @@ Outcome PollRound::decodeMark60(End end, Kit kit, Sample& sample) {
     });
 }
 
+Outcome PollRound::decodeM63(End end, Kit kit, Sample& sample) {
+    IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
+    return exchangeStep(m_exchange, slot.hDevice, exchange_rows::askingAgain(32), [&](const AnswerParts& answer) {
+        const M63Line line =
+            ReadKadrM63(answer(0), answer(1), answer(2), end, kit, slot, m_station.settings.MinValWind);
+        if (m_station.settings.Write_DAT_Files) m_logs.ZapisKadrM63(line.speedPart, numberOf(end), numberOf(kit));
+        if (!line.hasNumbers) return Outcome::Refused;
+        showLine(m_m63Faces[end][kit], line);
+        emit m63Shown(end, kit);
+        if (line.reedSwitchChanged) {
+            // The vane has changed its range: this answer is dropped and the next request waits a while.
+            slot.Flag180 = line.reedSwitch;
+            slot.SchetSek = -15;
+            return Outcome::Idle;
+        }
+        sample = {line.reading->speed, line.reading->direction};
+        return Outcome::Reading;
+    });
+}
+
 void PollRound::SetSvyazVeter(End end, Kit kit) {
     IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
     slot.Svyaz = true;
@@ -215,7 +239,12 @@ void PollRound::ResetSvyazVeter(End end, Kit kit) {
         m_station.panel.Winder1[end].setVisible(false);
         ClearLabVeter(m_station.panel, end);
     }
-    if (m_station.sensors.DatchikWIND[end][kit].Tip != IzmTip::Mark60) return;
+    const IzmTip type = m_station.sensors.DatchikWIND[end][kit].Tip;
+    if (type == IzmTip::M63) {
+        showLost(m_m63Faces[end][kit]);
+        emit m63Shown(end, kit);
+    }
+    if (type != IzmTip::Mark60) return;
     showLost(m_mark60Faces[end][kit]);
     emit mark60Shown(end, kit);
 }

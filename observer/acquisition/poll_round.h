@@ -2,7 +2,9 @@
 
 #include "observer/acquisition/exchange_step.h"
 #include "observer/acquisition/frame_logs.h"
+#include "observer/acquisition/m63.h"
 #include "observer/acquisition/mark60.h"
+#include "observer/acquisition/soil.h"
 #include "observer/base/workstation.h"
 
 #include <functional>
@@ -19,7 +21,7 @@ public:
     PollRound(Workstation& station, DeviceExchange& exchange);
     ~PollRound() override;
 
-    /// One pass: wind, cloud base, visibility.
+    /// One pass: wind, cloud base, visibility, then the soil's sensors 1 and 2.
     void POS_All_Datch();
     void OprosVeter();
     void OprosNGO();
@@ -35,16 +37,22 @@ public:
 
     /// What the wind windows show of a МАРК-60 kit.
     const Mark60Face& mark60Face(End end, Kit kit) const { return m_mark60Faces[end][kit]; }
+    /// What the wind windows show of an М63 kit.
+    const M63Face& m63Face(End end, Kit kit) const { return m_m63Faces[end][kit]; }
     /// The state bits of the last line of either kit of the end.
     const Mark60State& mark60State(End end) const { return m_mark60State[end]; }
 
     FrameLogs& logs() { return m_logs; }
+    /// The soil thermometers, whose sensors 1 and 2 each pass reads last.
+    SoilSensors& soil() { return m_soil; }
 
 signals:
     /// A wind kit's sample, or NoData in both for a failed exchange.
     void windSample(nuvra::End end, nuvra::Kit kit, float speed, float direction);
     /// A МАРК-60 kit's face has changed.
     void mark60Shown(nuvra::End end, nuvra::Kit kit);
+    /// An М63 kit's face has changed.
+    void m63Shown(nuvra::End end, nuvra::Kit kit);
 
 private:
     struct Group;
@@ -57,6 +65,7 @@ private:
     void step(Group& group, int place, Kit kit, bool resumed);
     void countFailure(Group& group, int place, Kit kit);
     Outcome decodeMark60(End end, Kit kit, Sample& sample);
+    Outcome decodeM63(End end, Kit kit, Sample& sample);
     QString timeOfPass() const { return m_station.TekVremya.toString("hh:mm:ss") + ' '; }
 
     Workstation& m_station;
@@ -65,6 +74,8 @@ private:
     std::unique_ptr<Group> m_wind, m_clouds, m_visibility;
     ByEnd<ByKit<Mark60Face>> m_mark60Faces;
     ByEnd<Mark60State> m_mark60State{};
+    ByEnd<ByKit<M63Face>> m_m63Faces;
+    SoilSensors m_soil;
 };
 
 } // namespace nuvra::observer

@@ -1,6 +1,7 @@
 #include "observer/core/observer.h"
 
 #include "observer/acquisition/sensor_sections.h"
+#include "observer/acquisition/soil.h"
 #include "observer/core/panel_setup.h"
 #include "observer/core/settings_notices.h"
 #include "observer/core/settings_reader.h"
@@ -97,6 +98,7 @@ bool Observer::readSensorSections() {
     DeviceExchange& exchange = m_station.platform.devices;
     if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles) == SectionsOutcome::EndProgram) return false;
     ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
+    ReadDatchikPochva(m_station, exchange, m_descriptionFiles);
     return true;
 }
 
