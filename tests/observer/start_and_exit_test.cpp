@@ -104,7 +104,8 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<simulator::World>>(world));
     rig.files.write("platform.ini",
                     "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
-                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n");
+                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM7=simulator/links/COM7\n"
+                    "COM20=simulator/links/COM20\n");
 
     for (int run = 1; run <= 2; ++run) {
         rig.files.remove("drive_c");
