@@ -4,6 +4,8 @@
 #include "observer/acquisition/poll_round.h"
 #include "tests/observer/acquisition_station.h"
 
+#include <random>
+
 namespace nuvra::observer {
 namespace {
 
@@ -120,7 +122,8 @@ TEST_F(M63Kit, AChangeOfTheReedSwitchDropsTheAnswerAndDelaysTheNextRequest) {
         round.POS_All_Datch();
     EXPECT_THAT(exchange.callsOf("kdAddRequest"), IsEmpty());
     round.POS_All_Datch();
-    EXPECT_EQ(exchange.callsOf("kdAddRequest"), QStringList{"kdAddRequest(1,0,0)"}) << "the period and 15 passes after the change";
+    EXPECT_EQ(exchange.callsOf("kdAddRequest"), QStringList{"kdAddRequest(1,0,0)"})
+        << "the period and 15 passes after the change";
 }
 
 TEST_F(M63Kit, AnswersWithoutNumbersAreFailuresUntilTheLinkIsLost) {
@@ -145,6 +148,34 @@ TEST_F(M63Kit, OfAPairOfМ63KitsOnlyTheSelectedOneIsAsked) {
     round.POS_All_Datch();
     EXPECT_EQ(samples, QStringList{"5/90"});
     EXPECT_EQ(exchange.runs[1].size(), 1U);
+}
+
+} // namespace
+} // namespace nuvra::observer
+
+namespace nuvra::observer {
+namespace {
+
+TEST_F(M63Kit, RandomAnswersAreDecodedSafely) {
+    std::mt19937 random{63};
+    const auto noise = [&random] {
+        QByteArray text(int(random() % 48), '\0');
+        for (char& c : text)
+            c = char(random() % 3 == 0 ? '0' + random() % 10 : random());
+        return text;
+    };
+    for (int pass = 0; pass < 2000; ++pass) {
+        std::vector<QByteArray> answers;
+        for (int frame = 0; frame < int(random() % 4); ++frame)
+            answers.push_back(noise());
+        exchange.runs[1] = {Scripted{.answers = answers}};
+        round.POS_All_Datch();
+    }
+    for (const QString& sample : samples) {
+        const QStringList parts = sample.split('/');
+        const float direction = parts[1].toFloat();
+        EXPECT_TRUE(parts[0] == "-1000" || (direction >= 0 && direction <= 360)) << sample.toStdString();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <random>
 
 namespace nuvra::observer {
 namespace {
@@ -288,6 +289,35 @@ TEST_F(SoilSetUp, EachSensorNeedsItsFourCoefficientsAndItsDescriptionFile) {
     }
     EXPECT_FLOAT_EQ(sensors[3].R0, 100.5F) << "the keys after a missing one are still kept";
     EXPECT_EQ(registry.KOMPortCount(), 10);
+}
+
+} // namespace
+} // namespace nuvra::observer
+
+namespace nuvra::observer {
+namespace {
+
+TEST(SoilAnswers, RandomTruncatedAndOverlongAnswersAreDecodedSafely) {
+    std::mt19937 random{6};
+    const QByteArray good[] = {oldFrame(oldValue(102.1)), newFrame(ieee(102.1F))};
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray text = good[round % 2];
+        switch (round % 4) {
+        case 0: text.truncate(int(random() % (text.size() + 1))); break;
+        case 1: text += QByteArray(int(random() % 40), char(random())); break;
+        default:
+            text = QByteArray(int(random() % 48), '\0');
+            for (char& c : text)
+                c = char(random());
+        }
+        for (const ItvProtocol protocol : {ItvProtocol::Old, ItvProtocol::New}) {
+            const SoilAnswer answer = decodeSoilAnswer(text, protocol, linear());
+            if (answer.kind == Kind::Value) {
+                EXPECT_GE(answer.celsius, -50);
+                EXPECT_LE(answer.celsius, 100);
+            }
+        }
+    }
 }
 
 } // namespace
