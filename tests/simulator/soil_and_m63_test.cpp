@@ -5,6 +5,9 @@
 #include "simulator/world/soil_thermometer.h"
 #include "tests/simulator/simulator_rig.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace nuvra::simulator {
@@ -122,6 +125,55 @@ TEST(M63Instrument, HearsOnlyItsOwnLetters) {
     EXPECT_EQ(rig.ask("X\r"), "");
     EXPECT_EQ(rig.ask("VV\r"), "");
     EXPECT_EQ(rig.ask("/A\r"), "");
+}
+
+/// The frames of a description file of the sample: what each sends, and the start byte, the count of bytes between
+/// and the end byte of its answer.
+struct SampleFrame {
+    QByteArray send;
+    char start;
+    qsizetype between;
+    char end;
+};
+
+std::vector<SampleFrame> framesOf(const QString& kom) {
+    QFile file{SAMPLE_STATION "/observer/IZMERIT/" + kom};
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << kom.toStdString();
+    const QRegularExpression frame{"\nSend=&H([0-9A-F]+)\n(?:.*\n)?Answer=&H([0-9A-F]{2})([^&\n]*)&H([0-9A-F]{2})\n"};
+    std::vector<SampleFrame> frames;
+    for (auto found = frame.globalMatch(QString::fromLatin1(file.readAll())); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        frames.push_back({QByteArray::fromHex(match.captured(1).toLatin1()),
+                          QByteArray::fromHex(match.captured(2).toLatin1())[0], match.captured(3).size(),
+                          QByteArray::fromHex(match.captured(4).toLatin1())[0]});
+    }
+    return frames;
+}
+
+void expectShape(const QByteArray& answer, const SampleFrame& frame) {
+    ASSERT_EQ(answer.size(), frame.between + 2) << answer.toStdString();
+    EXPECT_EQ(answer.front(), frame.start);
+    EXPECT_EQ(answer.back(), frame.end);
+}
+
+TEST(M63Instrument, AnswersTheSampleDescriptionsFramesInTheirShape) {
+    M63Rig rig{"wind 0 2 250 6.5 0\n"};
+    const std::vector<SampleFrame> frames = framesOf("WIND2R.KOM");
+    ASSERT_EQ(frames.size(), 3U);
+    for (const SampleFrame& frame : frames)
+        expectShape(rig.ask(frame.send), frame);
+}
+
+TEST(SoilThermometer, EachAnswersItsSampleDescriptionInItsShape) {
+    SoilRig rig;
+    for (const int n : {1, 13}) {
+        const std::vector<SampleFrame> frames = framesOf(QString{"PochvaDatch/Datch%1.KOM"}.arg(n));
+        ASSERT_EQ(frames.size(), 1U);
+        expectShape(rig.ask(frames[0].send), frames[0]);
+    }
+    for (int n = 2; n <= 12; ++n)
+        EXPECT_EQ(framesOf(QString{"PochvaDatch/Datch%1.KOM"}.arg(n))[0].send,
+                  QString{"#%1\r"}.arg(n, 2, 10, QChar{'0'}).toLatin1());
 }
 
 } // namespace
