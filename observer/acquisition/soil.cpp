@@ -100,8 +100,12 @@ SoilAnswer decodeSoilAnswer(QByteArrayView text, ItvProtocol protocol, const Soi
 
 void SoilLog::write(const Folder& dayFolder, const QByteArray& line) {
     m_pending += line;
+    // What waits is bounded: beyond it the oldest lines give way, whole.
     constexpr qsizetype Limit = 64 * 1024;
-    if (m_pending.size() > Limit) m_pending.remove(0, m_pending.size() - Limit);
+    if (m_pending.size() > Limit) {
+        const qsizetype cut = m_pending.indexOf("\r\n", m_pending.size() - Limit);
+        m_pending.remove(0, cut < 0 ? m_pending.size() - Limit : cut + 2);
+    }
     const qsizetype written = appendToFile(dayFolder.file(m_fileName), m_pending);
     m_pending.remove(0, std::max<qsizetype>(written, 0));
 }
