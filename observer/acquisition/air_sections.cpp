@@ -3,6 +3,7 @@
 #include "common/colors.h"
 #include "common/leading_number.h"
 #include "common/settings_file.h"
+#include "observer/acquisition/soil.h"
 
 #include <QFileInfo>
 
@@ -212,6 +213,7 @@ void ReadDatchikITV(Workstation& station, DeviceExchange& exchange, KOMPortList&
         }
         if (!anySetUp && label) showFaultLook(*label);
     }
+    ReadDatchikPochva(station, exchange, registry);
 }
 
 } // namespace nuvra::observer

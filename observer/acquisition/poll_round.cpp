@@ -46,8 +46,8 @@ End endAt(int end) {
 } // namespace
 
 PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
-    : m_station{station},
-      m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh}, m_air{station, exchange} {
+    : m_station{station}, m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh},
+      m_air{station, exchange}, m_soil{station, exchange} {
     SensorTables& tables = station.sensors;
     m_wind.reset(new Group{
         .places = {1, 2},
@@ -56,7 +56,9 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
         .kits = [&tables](int end) -> ByKit<IzmeritSlot>& { return tables.DatchikWIND[endAt(end)]; },
         .selector = [&tables](int end) { return tables.ActiveWIND[endAt(end)]; },
         .decoders = {{IzmTip::Mark60,
-                      [this](int end, Kit kit, Sample& sample) { return decodeMark60(endAt(end), kit, sample); }}},
+                      [this](int end, Kit kit, Sample& sample) { return decodeMark60(endAt(end), kit, sample); }},
+                     {IzmTip::M63,
+                      [this](int end, Kit kit, Sample& sample) { return decodeM63(endAt(end), kit, sample); }}},
         .drivers = {},
         .afterPlaces = {},
         .restored =
@@ -119,6 +121,7 @@ void PollRound::POS_All_Datch() {
     OprosMDV();
     m_air.OprosBAR();
     m_air.OprosITV();
+    m_soil.OprosPochvaFirstDatch();
 }
 
 void PollRound::OprosVeter() {
@@ -234,6 +237,26 @@ Outcome PollRound::decodeMark60(End end, Kit kit, Sample& sample) {
     });
 }
 
+Outcome PollRound::decodeM63(End end, Kit kit, Sample& sample) {
+    IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
+    return exchangeStep(m_exchange, slot.hDevice, exchange_rows::askingAgain(32), [&](const AnswerParts& answer) {
+        const M63Line line =
+            ReadKadrM63(answer(0), answer(1), answer(2), end, kit, slot, m_station.settings.MinValWind);
+        if (m_station.settings.Write_DAT_Files) m_logs.ZapisKadrM63(line.speedPart, numberOf(end), numberOf(kit));
+        if (!line.hasNumbers) return Outcome::Refused;
+        showLine(m_m63Faces[end][kit], line);
+        emit m63Shown(end, kit);
+        if (line.reedSwitchChanged) {
+            // The vane has changed its range: this answer is dropped and the next request waits a while.
+            slot.Flag180 = line.reedSwitch;
+            slot.SchetSek = -15;
+            return Outcome::Idle;
+        }
+        sample = {line.reading->speed, line.reading->direction};
+        return Outcome::Reading;
+    });
+}
+
 Outcome PollRound::decodeFI1(Place place, Kit kit, Sample& sample) {
     const IzmeritSlot& slot = m_station.sensors.DatchikMDV[place][kit];
     return exchangeStep(m_exchange, slot.hDevice, exchange_rows::Transmissometer, [&](const AnswerParts& answer) {
@@ -301,7 +324,12 @@ void PollRound::ResetSvyazVeter(End end, Kit kit) {
         m_station.panel.Winder1[end].setVisible(false);
         ClearLabVeter(m_station.panel, end);
     }
-    if (m_station.sensors.DatchikWIND[end][kit].Tip != IzmTip::Mark60) return;
+    const IzmTip type = m_station.sensors.DatchikWIND[end][kit].Tip;
+    if (type == IzmTip::M63) {
+        showLost(m_m63Faces[end][kit]);
+        emit m63Shown(end, kit);
+    }
+    if (type != IzmTip::Mark60) return;
     showLost(m_mark60Faces[end][kit]);
     emit mark60Shown(end, kit);
 }

@@ -3,8 +3,10 @@
 #include "observer/acquisition/air_polls.h"
 #include "observer/acquisition/exchange_step.h"
 #include "observer/acquisition/frame_logs.h"
+#include "observer/acquisition/m63.h"
 #include "observer/acquisition/mark60.h"
 #include "observer/acquisition/peleng.h"
+#include "observer/acquisition/soil.h"
 #include "observer/acquisition/visibility_face.h"
 #include "observer/base/workstation.h"
 
@@ -22,7 +24,7 @@ public:
     PollRound(Workstation& station, DeviceExchange& exchange);
     ~PollRound() override;
 
-    /// One pass: wind, cloud base, visibility, pressure, the ИТВ.
+    /// One pass: wind, cloud base, visibility, pressure, the ИТВ, then the soil's sensors 1 and 2.
     void POS_All_Datch();
     void OprosVeter();
     void OprosNGO();
@@ -38,6 +40,8 @@ public:
 
     /// What the wind windows show of a МАРК-60 kit.
     const Mark60Face& mark60Face(End end, Kit kit) const { return m_mark60Faces[end][kit]; }
+    /// What the wind windows show of an М63 kit.
+    const M63Face& m63Face(End end, Kit kit) const { return m_m63Faces[end][kit]; }
     /// The state bits of the last line of either kit of the end.
     const Mark60State& mark60State(End end) const { return m_mark60State[end]; }
 
@@ -49,6 +53,8 @@ public:
     FrameLogs& logs() { return m_logs; }
     /// The barometer and the ИТВ.
     AirPolls& air() { return m_air; }
+    /// The soil thermometers, whose sensors 1 and 2 each pass reads last.
+    SoilSensors& soil() { return m_soil; }
 
 signals:
     /// A wind kit's sample, or NoData in both for a failed exchange.
@@ -57,6 +63,8 @@ signals:
     void mark60Shown(nuvra::End end, nuvra::Kit kit);
     /// A visibility kit's face has changed.
     void visibilityShown(nuvra::Place place, nuvra::Kit kit);
+    /// An М63 kit's face has changed.
+    void m63Shown(nuvra::End end, nuvra::Kit kit);
 
 private:
     struct Group;
@@ -71,6 +79,7 @@ private:
     Outcome decodeMark60(End end, Kit kit, Sample& sample);
     Outcome decodeFI1(Place place, Kit kit, Sample& sample);
     Outcome decodeVV1(Place place, Kit kit, Sample& sample);
+    Outcome decodeM63(End end, Kit kit, Sample& sample);
     QString timeOfPass() const { return m_station.TekVremya.toString("hh:mm:ss") + ' '; }
 
     Workstation& m_station;
@@ -82,6 +91,8 @@ private:
     AirPolls m_air;
     ByPlace<ByKit<VisibilityFace>> m_visibilityFaces;
     std::unique_ptr<PelengLines> m_peleng;
+    ByEnd<ByKit<M63Face>> m_m63Faces;
+    SoilSensors m_soil;
 };
 
 } // namespace nuvra::observer

@@ -26,6 +26,30 @@ namespace by_hand {
 enum Index { Layer1, Layer2, Layer3, Weather, RunwayState, Count };
 }
 
+/// The soil page ("pochva"), tab 1 of SSTab3, on a page of SSTab1 that never shows: each sensor's box under its
+/// caption, and the extremes of sensors 1 and 2. The boxes hold what the soil polls read back.
+struct SoilPage {
+    static constexpr int Sensors = 13;
+
+    SoilPage() {
+        const char* captions[Sensors] = {"Tg0",   "Ta2",   "Tg5",   "Tg10",  "Tg15",  "Tg20", "Tg020",
+                                         "Tg040", "Tg080", "Tg120", "Tg160", "Tg240", "Tg320"};
+        for (int n = 0; n < Sensors; ++n) {
+            Label5[n].setCaption(captions[n]);
+            PochDatch[n].setText("---");
+        }
+        for (TextBox* box : {&PochDatchMax, &PochDatchMin, &PochDatchMin2cm})
+            box->setText("---");
+    }
+
+    Frame SSTab3;                      // the tab; hidden when no soil sensor is read
+    std::array<Label, Sensors> Label5; // sensor 1 first
+    std::array<TextBox, Sensors> PochDatch;
+    TextBox PochDatchMax;    // sensor 1's highest
+    TextBox PochDatchMin;    // its lowest
+    TextBox PochDatchMin2cm; // sensor 2's lowest
+};
+
 /// Everything that the main window shows. Frames and reports are made from these captions.
 struct Panel {
     Panel();
@@ -108,6 +132,8 @@ struct Panel {
     Label LabelToscRVR; // what L_RVRS was taken over
     Label L_RVRS;
     Label L_DRVR; // RVR tendency
+
+    SoilPage pochva;
 
     Label LabelMSG;         // the status line
     Button CommClsMsg{"O"}; // clears it

@@ -100,6 +100,7 @@ void MainCycle::showClock() {
 }
 
 void MainCycle::runMinuteJobs(const Tick& tick) {
+    m_poll.soil().OprosPochvaDatchAll();
     if (tick.newHour()) runHourlyJob(tick);
     keepMinute(m_station);
     ProvRedLabel(m_station);

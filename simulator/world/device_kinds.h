@@ -34,5 +34,6 @@ using DeviceKinds = std::map<QString, DeviceMaker>;
 void addWindKinds(DeviceKinds& kinds);
 void addAirKinds(DeviceKinds& kinds);
 void addVisibilityKinds(DeviceKinds& kinds);
+void addSoilAndM63Kinds(DeviceKinds& kinds);
 
 } // namespace nuvra::simulator

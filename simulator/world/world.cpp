@@ -95,6 +95,7 @@ std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const Q
     addWindKinds(kinds);
     addAirKinds(kinds);
     addVisibilityKinds(kinds);
+    addSoilAndM63Kinds(kinds);
 
     // Every section that names devices is a line of instruments.
     QSet<QString> kits;

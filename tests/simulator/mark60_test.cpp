@@ -124,7 +124,7 @@ TEST(Mark60, SilenceAndGarbleHoldOnlyOverTheirSpans) {
 }
 
 TEST(Mark60, AnswersEveryCommandOfTheSampleStationsDescriptionsInTheirShape) {
-    const std::map<QString, QByteArray> ports{{"WIND1M", "3"}, {"WIND1R", "4"}, {"WIND2M", "5"}, {"WIND2R", "6"}};
+    const std::map<QString, QByteArray> ports{{"WIND1M", "3"}, {"WIND1R", "4"}, {"WIND2M", "5"}};
     for (const auto& [kit, port] : ports) {
         QFile file{SAMPLE_STATION "/observer/IZMERIT/" + kit + ".KOM"};
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kit;

@@ -85,8 +85,8 @@ TEST(World, TheSampleMakesTheLinksOfItsInstrumentsAndItsSharedLine) {
     const Sandbox files;
     files.copySample("simulator");
     SystemClock clock{SystemClock::Reach::ThisProgram};
-    const QStringList names{"COM3",  "COM4",  "COM5", "COM6",    "COM15",     "COM16", "COM17",
-                            "COM18", "COM19", "COM1", "display", "forecaster"};
+    const QStringList names{"COM3",  "COM4",  "COM5",  "COM7", "COM15",   "COM16",     "COM17",
+                            "COM18", "COM19", "COM20", "COM1", "display", "forecaster"};
     {
         auto world = World::make(clock, files.path("simulator.ini"));
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<World>>(world)) << std::get<QString>(world);
@@ -120,10 +120,10 @@ TEST(World, RefusesFaultySettingsAndLeavesNoLinks) {
     };
     for (const Case& faulty : {
              Case{"[Simulator]\nStory=none.txt\n", "none.txt, cannot read "},
-             Case{"[WIND2R]\nKind=М63\n", "[WIND2R] is of a kind that is not simulated: \"М63\""},
+             Case{"[WIND2R]\nKind=Флюгер\n", "[WIND2R] is of a kind that is not simulated: \"Флюгер\""},
              Case{"[WIND2R]\nRunwayEnd=3\n", "[WIND2R] needs a RunwayEnd of 1 or 2"},
-             Case{"[COM6]\nDevices=WIND1M\n", "WIND1M stands on two lines"},
-             Case{"[COM6]\nBaud=0\n", "[COM6] needs a Baud"},
+             Case{"[COM7]\nDevices=WIND1M\n", "WIND1M stands on two lines"},
+             Case{"[COM7]\nBaud=0\n", "[COM7] needs a Baud"},
              Case{"[SharedLine]\nForecaster=\n", "[SharedLine] needs Forecaster"},
          }) {
         const Sandbox files;
