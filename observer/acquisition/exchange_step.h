@@ -38,12 +38,14 @@ inline bool never(int) {
 inline bool anyControl(int command) {
     return command != 0;
 }
-inline const ExchangeRow Mark60{32, [](int command) { return command == 1; },
-                                [](int command) { return command >= 2; }};
+inline const ExchangeRow Mark60{32, [](int command) { return command == 1; }, [](int command) { return command >= 2; }};
 /// М63, ДВО, ЛВВХ, ПРОМИНЬ.
 inline ExchangeRow askingAgain(int buffer) {
     return {buffer, anyControl, never};
 }
+inline const ExchangeRow DVO = askingAgain(32);
+inline const ExchangeRow LVVH = askingAgain(128);
+inline const ExchangeRow Promin = askingAgain(128);
 /// ФИ-1, ВВ-1: a control command's run is collected and the next one looked at.
 inline const ExchangeRow Transmissometer{32, never, anyControl, true};
 } // namespace exchange_rows

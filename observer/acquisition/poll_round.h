@@ -1,5 +1,6 @@
 #pragma once
 
+#include "observer/acquisition/cloud_face.h"
 #include "observer/acquisition/exchange_step.h"
 #include "observer/acquisition/frame_logs.h"
 #include "observer/acquisition/mark60.h"
@@ -38,6 +39,11 @@ public:
     /// The state bits of the last line of either kit of the end.
     const Mark60State& mark60State(End end) const { return m_mark60State[end]; }
 
+    /// What the cloud-base windows show of a kit.
+    const CloudFace& cloudFace(Place place, Kit kit) const { return m_cloudFaces[place][kit]; }
+    /// The heater rows of the last ПРОМИНЬ answer of the place.
+    const ProminHeater& prominHeater(Place place) const { return m_prominHeater[place]; }
+
     FrameLogs& logs() { return m_logs; }
 
 signals:
@@ -45,6 +51,8 @@ signals:
     void windSample(nuvra::End end, nuvra::Kit kit, float speed, float direction);
     /// A МАРК-60 kit's face has changed.
     void mark60Shown(nuvra::End end, nuvra::Kit kit);
+    /// A cloud-base kit's face, or its place's heater rows, have changed.
+    void cloudShown(nuvra::Place place, nuvra::Kit kit);
 
 private:
     struct Group;
@@ -57,6 +65,7 @@ private:
     void step(Group& group, int place, Kit kit, bool resumed);
     void countFailure(Group& group, int place, Kit kit);
     Outcome decodeMark60(End end, Kit kit, Sample& sample);
+    Outcome decodeCloud(Place place, Kit kit, Sample& sample);
     QString timeOfPass() const { return m_station.TekVremya.toString("hh:mm:ss") + ' '; }
 
     Workstation& m_station;
@@ -65,6 +74,8 @@ private:
     std::unique_ptr<Group> m_wind, m_clouds, m_visibility;
     ByEnd<ByKit<Mark60Face>> m_mark60Faces;
     ByEnd<Mark60State> m_mark60State{};
+    ByPlace<ByKit<CloudFace>> m_cloudFaces;
+    ByPlace<ProminHeater> m_prominHeater;
 };
 
 } // namespace nuvra::observer

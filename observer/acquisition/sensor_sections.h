@@ -13,6 +13,9 @@ enum class SectionsOutcome { GoOn, EndProgram };
 /// after the message box and the journal record. Ends with the kit switch's request for the reserve kits.
 SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, KOMPortList& registry);
 
+/// Cloud base ("NGO"). Every place may be without kits; each kit has a period key of its own.
+void ReadDatchikNGO(Workstation& station, DeviceExchange& exchange, KOMPortList& registry);
+
 /// Wind ("veter"); also sizes each kit's rings of samples from its own period.
 void ReadDatchikWIND(Workstation& station, DeviceExchange& exchange, KOMPortList& registry);
 

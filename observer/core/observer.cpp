@@ -96,6 +96,7 @@ void Observer::beginDay() {
 bool Observer::readSensorSections() {
     DeviceExchange& exchange = m_station.platform.devices;
     if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles) == SectionsOutcome::EndProgram) return false;
+    ReadDatchikNGO(m_station, exchange, m_descriptionFiles);
     ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
     return true;
 }
