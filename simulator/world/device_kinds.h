@@ -32,5 +32,6 @@ using DeviceKinds = std::map<QString, DeviceMaker>;
 
 // Each family of instruments adds its kinds.
 void addWindKinds(DeviceKinds& kinds);
+void addCloudKinds(DeviceKinds& kinds);
 
 } // namespace nuvra::simulator

@@ -93,6 +93,7 @@ std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const Q
 
     DeviceKinds kinds;
     addWindKinds(kinds);
+    addCloudKinds(kinds);
 
     // Every section that names devices is a line of instruments.
     QSet<QString> kits;
