@@ -6,6 +6,7 @@
 #include "observer/acquisition/promin.h"
 #include "observer/acquisition/sensor_sections.h"
 #include "tests/observer/acquisition_station.h"
+#include "tests/support/observer_rig.h"
 
 #include <random>
 
@@ -368,6 +369,39 @@ TEST_F(CloudSections, APlaceWithoutKitsHidesItsLabelUnlessItIsTheWorkingEndsAndA
     EXPECT_TRUE(panel.L_NGO[Place::SecondEnd].isVisible());
     EXPECT_THAT(person.read, ElementsAre(Holds("Количество измерителей не может быть больше 2-х")));
     EXPECT_FALSE(t.ActiveNGO[Place::SecondEnd]);
+}
+
+} // namespace
+} // namespace nuvra::observer
+
+namespace nuvra::observer {
+namespace {
+
+TEST(CloudStation, TheSampleStationsMetersReachTheMainWindowAndTheRows) {
+    ObserverRig rig;
+    // No cloud over the middle, 450 m over end 1 (ДВО), 800 m over end 2 (ПРОМИНЬ), each within 4 %.
+    rig.setStory(QString{ObserverRig::SteadyWind} + "cloud 0 0 0\ncloud 0 1 450\ncloud 0 2 800\n");
+    ASSERT_TRUE(rig.start());
+    rig.runUntil("2031-03-14 10:18:30");
+
+    const auto near = [](const QString& text, int height) {
+        bool number = false;
+        const int value = text.toInt(&number);
+        return number && value >= height * 0.96 - 10 && value <= height * 1.04;
+    };
+    Panel& panel = rig.panel();
+    EXPECT_EQ(panel.L_NGO[Place::Middle].caption(), ">7500");
+    EXPECT_PRED2(near, panel.L_NGO[Place::FirstEnd].caption(), 450);
+    EXPECT_PRED2(near, panel.L_NGO[Place::SecondEnd].caption(), 800);
+    const QString day = "2031_03/14_03";
+    for (const auto& [place, height] : {std::pair{1, 450}, std::pair{2, 800}}) {
+        const QStringList rows = rig.rows(day, QString{"SELECT NGO FROM NGO_MDV_RVR WHERE Kurs=%1 AND MainRes=1 "
+                                                       "ORDER BY rowid DESC LIMIT 1"}
+                                                   .arg(place));
+        ASSERT_EQ(rows.size(), 1) << place;
+        EXPECT_PRED2(near, rows[0], height);
+    }
+    EXPECT_THAT(rig.journal(day), testing::Not(testing::Contains(Holds("Потеряна связь с измерителем"))));
 }
 
 } // namespace
