@@ -102,9 +102,9 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
     SystemClock clock{SystemClock::Reach::ThisProgram};
     auto world = simulator::World::make(clock, rig.files.path("simulator/simulator.ini"));
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<simulator::World>>(world));
-    rig.files.write("platform.ini",
-                    "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
-                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n");
+    rig.files.write("platform.ini", "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
+                                    "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM6=simulator/links/COM6\n"
+                                    "COM10=simulator/links/COM10\nCOM11=simulator/links/COM11\n");
 
     for (int run = 1; run <= 2; ++run) {
         rig.files.remove("drive_c");

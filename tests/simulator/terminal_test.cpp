@@ -85,7 +85,7 @@ TEST(World, TheSampleMakesTheLinksOfItsInstrumentsAndItsSharedLine) {
     const Sandbox files;
     files.copySample("simulator");
     SystemClock clock{SystemClock::Reach::ThisProgram};
-    const QStringList names{"COM3", "COM4", "COM5", "COM6", "COM1", "display", "forecaster"};
+    const QStringList names{"COM3", "COM4", "COM5", "COM6", "COM10", "COM11", "COM1", "display", "forecaster"};
     {
         auto world = World::make(clock, files.path("simulator.ini"));
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<World>>(world)) << std::get<QString>(world);
