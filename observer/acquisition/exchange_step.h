@@ -44,6 +44,9 @@ inline const ExchangeRow Mark60{32, [](int command) { return command == 1; },
 inline ExchangeRow askingAgain(int buffer) {
     return {buffer, anyControl, never};
 }
+inline const ExchangeRow DVO = askingAgain(32);
+inline const ExchangeRow LVVH = askingAgain(128);
+inline const ExchangeRow Promin = askingAgain(128);
 /// ФИ-1, ВВ-1: a control command's run is collected and the next one looked at.
 inline const ExchangeRow Transmissometer{32, never, anyControl, true};
 } // namespace exchange_rows

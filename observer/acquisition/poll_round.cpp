@@ -2,7 +2,10 @@
 
 #include "common/colors.h"
 #include "common/number_text.h"
+#include "observer/acquisition/dvo.h"
 #include "observer/acquisition/fi1.h"
+#include "observer/acquisition/lvvh.h"
+#include "observer/acquisition/promin.h"
 #include "observer/acquisition/vv1.h"
 #include "observer/base/label_marks.h"
 #include "observer/processing/cloud_base.h"
@@ -70,13 +73,16 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
                          const Sample& sample) { emit windSample(endAt(end), kit, sample.first, sample.second); },
         .polled = {},
     });
+    const Group::Decoder cloudDecoder = [this](int place, Kit kit, Sample& sample) {
+        return decodeCloud(placeAt(place), kit, sample);
+    };
     m_clouds.reset(new Group{
         .places = {0, 1, 2},
         .sharedType = IzmTip::DVO,
         .needsDevice = true,
         .kits = [&tables](int place) -> ByKit<IzmeritSlot>& { return tables.DatchikNGO[placeAt(place)]; },
         .selector = [&tables](int place) { return tables.ActiveNGO[placeAt(place)]; },
-        .decoders = {},
+        .decoders = {{IzmTip::LVVH, cloudDecoder}, {IzmTip::Promin, cloudDecoder}, {IzmTip::DVO, cloudDecoder}},
         .drivers = {},
         .afterPlaces = {},
         .restored = [this](int place, Kit kit) { SetSvyazNGO(placeAt(place), kit); },
@@ -307,6 +313,51 @@ Outcome PollRound::decodeVV1(Place place, Kit kit, Sample& sample) {
     });
 }
 
+Outcome PollRound::decodeCloud(Place place, Kit kit, Sample& sample) {
+    const IzmeritSlot& slot = m_station.sensors.DatchikNGO[place][kit];
+    const bool logs = m_station.settings.Write_DAT_Files;
+    const int p = numberOf(place);
+    const int k = numberOf(kit);
+    const ExchangeRow& row = slot.Tip == IzmTip::DVO    ? exchange_rows::DVO
+                             : slot.Tip == IzmTip::LVVH ? exchange_rows::LVVH
+                                                        : exchange_rows::Promin;
+    return exchangeStep(m_exchange, slot.hDevice, row, [&](const AnswerParts& answer) {
+        CloudReading reading;
+        if (slot.Tip == IzmTip::DVO) {
+            const QByteArray presence = answer(3);
+            if (logs) m_logs.ZapisKadrDVO(presence, p, k);
+            reading = ReadKadrDVO(
+                presence, [&answer] { return answer(4); }, slot.K_T1);
+        } else {
+            const QByteArray line = answer(0);
+            if (slot.Tip == IzmTip::LVVH) {
+                if (logs) m_logs.ZapisKadrLVVH(line, p, k);
+                reading = ReadKadrLVVH(line, slot.NameIzm);
+            } else {
+                if (logs) m_logs.ZapisKadrPromin(line, p, k);
+                reading = ReadKadrPromin(line, slot.NameIzm);
+            }
+        }
+        if (!reading.journalText.isEmpty()) m_station.journal.ZapisGurnal(reading.journalText);
+        if (!reading.statusText.isEmpty())
+            m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No, timeOfPass() + reading.statusText);
+        bool changed = false;
+        if (reading.heater)
+            if (const std::optional<ProminHeater> rows = prominHeaterRows(*reading.heater)) {
+                m_prominHeater[place] = *rows;
+                changed = true;
+            }
+        if (reading.shown) {
+            showCloud(m_cloudFaces[place][kit], *reading.shown);
+            changed = true;
+        }
+        if (changed) emit cloudShown(place, kit);
+        if (!reading.height) return Outcome::Refused;
+        sample.first = *reading.height;
+        return Outcome::Reading;
+    });
+}
+
 void PollRound::SetSvyazVeter(End end, Kit kit) {
     IzmeritSlot& slot = m_station.sensors.DatchikWIND[end][kit];
     slot.Svyaz = true;
@@ -343,6 +394,8 @@ void PollRound::SetSvyazNGO(Place place, Kit kit) {
 void PollRound::ResetSvyazNGO(Place place, Kit kit) {
     m_station.sensors.DatchikNGO[place][kit].Svyaz = false;
     m_station.panel.L_NGO[place].setCaption({});
+    showCloudLost(m_cloudFaces[place][kit]);
+    emit cloudShown(place, kit);
 }
 
 void PollRound::SetSvyazMDV(Place place, Kit kit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "observer/acquisition/air_polls.h"
+#include "observer/acquisition/cloud_face.h"
 #include "observer/acquisition/exchange_step.h"
 #include "observer/acquisition/frame_logs.h"
 #include "observer/acquisition/m63.h"
@@ -50,6 +51,11 @@ public:
     /// The ПЕЛЕНГ lines, which the visibility sections set up.
     PelengLines& peleng() { return *m_peleng; }
 
+    /// What the cloud-base windows show of a kit.
+    const CloudFace& cloudFace(Place place, Kit kit) const { return m_cloudFaces[place][kit]; }
+    /// The heater rows of the last ПРОМИНЬ answer of the place.
+    const ProminHeater& prominHeater(Place place) const { return m_prominHeater[place]; }
+
     FrameLogs& logs() { return m_logs; }
     /// The barometer and the ИТВ.
     AirPolls& air() { return m_air; }
@@ -61,6 +67,8 @@ signals:
     void windSample(nuvra::End end, nuvra::Kit kit, float speed, float direction);
     /// A МАРК-60 kit's face has changed.
     void mark60Shown(nuvra::End end, nuvra::Kit kit);
+    /// A cloud-base kit's face, or its place's heater rows, have changed.
+    void cloudShown(nuvra::Place place, nuvra::Kit kit);
     /// A visibility kit's face has changed.
     void visibilityShown(nuvra::Place place, nuvra::Kit kit);
     /// An М63 kit's face has changed.
@@ -77,6 +85,7 @@ private:
     void step(Group& group, int place, Kit kit, bool resumed);
     void countFailure(Group& group, int place, Kit kit);
     Outcome decodeMark60(End end, Kit kit, Sample& sample);
+    Outcome decodeCloud(Place place, Kit kit, Sample& sample);
     Outcome decodeFI1(Place place, Kit kit, Sample& sample);
     Outcome decodeVV1(Place place, Kit kit, Sample& sample);
     Outcome decodeM63(End end, Kit kit, Sample& sample);
@@ -88,6 +97,8 @@ private:
     std::unique_ptr<Group> m_wind, m_clouds, m_visibility;
     ByEnd<ByKit<Mark60Face>> m_mark60Faces;
     ByEnd<Mark60State> m_mark60State{};
+    ByPlace<ByKit<CloudFace>> m_cloudFaces;
+    ByPlace<ProminHeater> m_prominHeater;
     AirPolls m_air;
     ByPlace<ByKit<VisibilityFace>> m_visibilityFaces;
     std::unique_ptr<PelengLines> m_peleng;

@@ -88,6 +88,11 @@ QString unknownType(const QString& section) {
            "До исправления ошибки датчик исключается";
 }
 
+QString periodWrong(const QString& section) {
+    return " В файле kova2_n.INI  неправильно определён период опроса в " + section + NewLineCR +
+           " Будет установлено 60 секунд";
+}
+
 } // namespace notice
 
 /// The scheme that every group's sections follow.
@@ -303,6 +308,64 @@ SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, K
     }
     exchange.kdAddRequest(tables.DatchikMDV[Place::SecondEnd][Kit::Reserve].hDevice, 1, mask);
     return SectionsOutcome::GoOn;
+}
+
+void ReadDatchikNGO(Workstation& station, DeviceExchange& exchange, KOMPortList& registry) {
+    Panel& panel = station.panel;
+    SensorTables& tables = station.sensors;
+    const auto defaultName = [](int place, const char* kit) {
+        return "ВНГО измеритель N  " + QString::number(place) + "." + QString::fromUtf8(kit);
+    };
+    const SensorGroup clouds{
+        .stem = "DATCHIK_NGO",
+        .fileStem = "NGO",
+        .places = {0, 1, 2},
+        .defaultPeriod = 60,
+        .leastPeriod = 10,
+        .greatestPeriod = 60,
+        .refusesNegativeCount = false,
+        // Both keys are read whenever the place has a kit, the reserve's too.
+        .readPeriods =
+            [&station](const SettingsFile& file, const QString& section, ByKit<IzmeritSlot>& kits) {
+                for (const Kit kit : Kits) {
+                    const QString key = "Period_Oprosa" + QString::number(numberOf(kit));
+                    const int period = file.integer(section, key).value_or(-1);
+                    if (period >= 10 && period <= 60) {
+                        kits[kit].Period_Oprosa = period;
+                    } else {
+                        kits[kit].Period_Oprosa = 60;
+                        station.notices.ShowMSG(notice::periodWrong(section));
+                    }
+                }
+            },
+        .types = {{"ДВО", IzmTip::DVO, Registration::DescriptionFile, true, 1},
+                  {"ЛВВХ", IzmTip::LVVH, Registration::DescriptionFile},
+                  {"ПРОМИНЬ", IzmTip::Promin, Registration::DescriptionFile}},
+        .mainName = [defaultName](int place) { return defaultName(place, "Основной"); },
+        .reserveName = [defaultName](int place) { return defaultName(place, "Резервный"); },
+        .namesBothKits = false,
+        .kits = [&tables](int place) -> ByKit<IzmeritSlot>& { return tables.DatchikNGO[placeAt(place)]; },
+        .selector = [&tables](int place) -> Selection& { return tables.ActiveNGO[placeAt(place)]; },
+        .hide = [&panel](int place) { panel.L_NGO[placeAt(place)].setVisible(false); },
+        .showNames = [&panel](int place, const ByKit<IzmeritSlot>& kits,
+                              bool) { panel.L_NGO[placeAt(place)].setToolTip(kits[Kit::Main].Name_Param); },
+        .readKitKeys = [](const SettingsFile&, const QString&, int, Kit, IzmeritSlot&) {},
+    };
+
+    // The lists of processing start empty, and the cloud chart's height axis is logarithmic.
+    ProcessingState& processing = station.processing;
+    for (const Place place : Places) {
+        processing.NGOList10Min[place] = {};
+        processing.NGOStateList[place] = {};
+    }
+    for (const End end : Ends)
+        for (const Kit kit : Kits)
+            processing.NGOList2Min[end][kit] = {};
+    processing.NGOLogScale = true;
+
+    SectionReader reader{clouds, station, exchange, registry};
+    reader.read();
+    panel.L_NGO[placeOf(station.RabKurs)].setVisible(true);
 }
 
 void ReadDatchikWIND(Workstation& station, DeviceExchange& exchange, KOMPortList& registry) {

@@ -16,6 +16,9 @@ enum class SectionsOutcome { GoOn, EndProgram };
 SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, KOMPortList& registry,
                                PelengLines& peleng);
 
+/// Cloud base ("NGO"). Every place may be without kits; each kit has a period key of its own.
+void ReadDatchikNGO(Workstation& station, DeviceExchange& exchange, KOMPortList& registry);
+
 /// Wind ("veter"); also sizes each kit's rings of samples from its own period.
 void ReadDatchikWIND(Workstation& station, DeviceExchange& exchange, KOMPortList& registry);
 

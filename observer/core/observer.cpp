@@ -99,6 +99,7 @@ bool Observer::readSensorSections() {
     DeviceExchange& exchange = m_station.platform.devices;
     if (ReadDatchikMDV(m_station, exchange, m_descriptionFiles, m_cycle.poll().peleng()) == SectionsOutcome::EndProgram)
         return false;
+    ReadDatchikNGO(m_station, exchange, m_descriptionFiles);
     ReadDatchikWIND(m_station, exchange, m_descriptionFiles);
     ReadDatchikBAR(m_station, exchange, m_descriptionFiles);
     ReadDatchikITV(m_station, exchange, m_descriptionFiles);

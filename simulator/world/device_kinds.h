@@ -32,6 +32,7 @@ using DeviceKinds = std::map<QString, DeviceMaker>;
 
 // Each family of instruments adds its kinds.
 void addWindKinds(DeviceKinds& kinds);
+void addCloudKinds(DeviceKinds& kinds);
 void addAirKinds(DeviceKinds& kinds);
 void addVisibilityKinds(DeviceKinds& kinds);
 void addSoilAndM63Kinds(DeviceKinds& kinds);

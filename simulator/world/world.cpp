@@ -93,6 +93,7 @@ std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const Q
 
     DeviceKinds kinds;
     addWindKinds(kinds);
+    addCloudKinds(kinds);
     addAirKinds(kinds);
     addVisibilityKinds(kinds);
     addSoilAndM63Kinds(kinds);

@@ -106,6 +106,7 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
     rig.files.write("platform.ini",
                     "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
                     "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM7=simulator/links/COM7\n"
+                    "COM10=simulator/links/COM10\nCOM11=simulator/links/COM11\n"
                     "COM15=simulator/links/COM15\nCOM16=simulator/links/COM16\nCOM17=simulator/links/COM17\n"
                     "COM18=simulator/links/COM18\nCOM19=simulator/links/COM19\nCOM20=simulator/links/COM20\n");
 
