@@ -89,10 +89,11 @@ CloudReading ReadKadrPromin(const QByteArray& answer, const QString& kitName) {
     bool number = false;
     const double height = heightField->first.trimmed().toDouble(&number);
     if (!number || !std::isfinite(height)) return fault();
-    const auto unused = field(heightField->second);
-    if (!unused || unused->second.isEmpty()) return fault();
-    const double heater = findAnswerNumber(QString::fromLatin1(unused->second.chopped(1))).value_or(0);
-    reading.heater = roundHalfEven(std::clamp(heater, -1.0e6, 1.0e6));
+    // The heater's state is for the service window only: a frame without it still gives its height.
+    if (const auto unused = field(heightField->second); unused && !unused->second.isEmpty()) {
+        const double heater = findAnswerNumber(QString::fromLatin1(unused->second.chopped(1))).value_or(0);
+        reading.heater = roundHalfEven(std::clamp(heater, -1.0e6, 1.0e6));
+    }
 
     const float shownHeight = height > 2000 ? static_cast<float>(NGOAbove2000) : static_cast<float>(height);
     CloudShown shown;

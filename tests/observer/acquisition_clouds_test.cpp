@@ -158,7 +158,8 @@ TEST(CloudDecoders, ProminCutsItsFrameChecksItsSumAndReadsTheErrorCodeHeightAndH
          " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.",
          {}},
         {promin("0_450m_x_3"), std::nullopt, "", "", fault, " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.", {}},
-        {promin("0_450"), std::nullopt, "", "", fault, " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.", {}},
+        // Without the heater's field the height still counts; only the service window's rows go without.
+        {promin("0_450"), 450, "Есть", "450", "", "", std::nullopt},
         {"<12>", std::nullopt, "", "", fault, " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.", {}},
         {"no frame at all", std::nullopt, "", "", "", "", {}},
         {"<PRM01 000000000001 0_450_x_3_00", std::nullopt, "", "", "", "", {}},
