@@ -3,6 +3,7 @@
 #include "common/colors.h"
 #include "common/leading_number.h"
 #include "common/settings_file.h"
+#include "observer/acquisition/section_notices.h"
 #include "observer/acquisition/soil.h"
 
 #include <QFileInfo>
@@ -15,32 +16,6 @@ namespace {
 QString letterOf(Kit kit) {
     return kit == Kit::Main ? "M" : "R";
 }
-
-namespace notice {
-
-QString tooManyKits(const QString& section) {
-    return "Количество измерителей не может быть больше 2-х (осн. и резерв.)" + NewLineCR + "Проверьте секцию " +
-           section + " в файле kova2_n.INI" + NewLineCR +
-           "До исправления параметра <Kolizmerit> измерители будут ОТКЛЮЧЕНЫ";
-}
-
-QString kitsAndListDiffer(const QString& section) {
-    return "Количество и перечень датчиков не соответствуют друг другу" + QString{" для секции kova2_n.INI файла "} +
-           section + NewLineCR + "До исправления ошибки датчик исключается";
-}
-
-QString noDescriptionFile(const QString& path, const QString& folder) {
-    return "Нет файла описания протокола связи с датчиком " + path + NewLineCR +
-           "Проверьте наличие этого файла в директории " + folder + NewLineCR + NewLineCR +
-           "До исправления ошибки датчик исключается";
-}
-
-QString unknownType(const QString& section) {
-    return "Неизвестный тип датчика, описанный в" + QString{" секции "} + section + " файла  kova2_n.INI" + NewLineCR +
-           "До исправления ошибки датчик исключается";
-}
-
-} // namespace notice
 
 /// A kit type that the sections name, and the stem of its description files.
 struct AirType {
@@ -66,7 +41,7 @@ public:
     int count() {
         const int count = m_file.integer(m_section, "Kolizmerit").value_or(0);
         if (count <= 2) return std::max(count, 0);
-        m_station.notices.ShowMSG(notice::tooManyKits(m_section));
+        m_station.notices.ShowMSG(section_notice::tooManyKits(m_section));
         m_tooMany = true;
         return 0;
     }
@@ -91,14 +66,14 @@ public:
         const QString typeText =
             m_file.text(m_section, "Istochnik_dannih" + QString::number(numberOf(kit))).value_or("");
         if (typeText.isEmpty()) {
-            m_station.notices.ShowMSG(notice::kitsAndListDiffer(m_section));
+            m_station.notices.ShowMSG(section_notice::kitsAndListDiffer(m_section));
             return KitRead::Unlisted;
         }
         const auto type = std::ranges::find_if(types, [&typeText](const AirType& t) {
             return typeText.compare(QString::fromUtf8(t.text), Qt::CaseInsensitive) == 0;
         });
         if (type == types.end()) {
-            m_station.notices.ShowMSG(notice::unknownType(m_section));
+            m_station.notices.ShowMSG(section_notice::unknownType(m_section));
             return KitRead::NotSetUp;
         }
         AirKit& slot = group.kits[kit];
@@ -111,7 +86,7 @@ public:
         const Folder folder = m_station.settings.PathWork.subfolder("IZMERIT");
         const QString path = folder.file(type->fileStem + letterOf(kit) + ".KOM");
         if (!QFileInfo{path}.isFile()) {
-            m_station.notices.ShowMSG(notice::noDescriptionFile(path, folder.path() + "/"));
+            m_station.notices.ShowMSG(section_notice::noDescriptionFile(path, folder.path() + "/"));
             return KitRead::NotSetUp;
         }
         const int device = ReadKOMFile(path, m_exchange, m_registry, m_station.notices);

@@ -4,6 +4,7 @@
 #include "common/leading_number.h"
 #include "common/rounding.h"
 #include "common/settings_file.h"
+#include "observer/acquisition/section_notices.h"
 #include "observer/base/wind_state.h"
 
 #include <QFileInfo>
@@ -61,33 +62,6 @@ QString suffixOf(Kit kit) {
 
 namespace notice {
 
-QString tooManyKits(const QString& section) {
-    return "Количество измерителей не может быть больше 2-х (осн. и резерв.)" + NewLineCR + "Проверьте секцию " +
-           section + " в файле kova2_n.INI" + NewLineCR +
-           "До исправления параметра <Kolizmerit> измерители будут ОТКЛЮЧЕНЫ";
-}
-
-QString noKits(const QString& section) {
-    return "Количество измерителей не может быть равным нулю" + NewLineCR + "Проверьте секцию " + section +
-           " в файле kova2_n.INI" + NewLineCR + "До исправления параметра <Kolizmerit> программа не выполняется";
-}
-
-QString kitsAndListDiffer(const QString& section) {
-    return "Количество и перечень датчиков не соответствуют друг другу" + QString{" для секции kova2_n.INI файла "} +
-           section + NewLineCR + "До исправления ошибки датчик исключается";
-}
-
-QString noDescriptionFile(const QString& path, const QString& folder) {
-    return "Нет файла описания протокола связи с датчиком " + path + NewLineCR +
-           "Проверьте наличие этого файла в директории " + folder + NewLineCR + NewLineCR +
-           "До исправления ошибки датчик исключается";
-}
-
-QString unknownType(const QString& section) {
-    return "Неизвестный тип датчика, описанный в" + QString{" секции "} + section + " файла  kova2_n.INI" + NewLineCR +
-           "До исправления ошибки датчик исключается";
-}
-
 QString periodWrong(const QString& section) {
     return " В файле kova2_n.INI  неправильно определён период опроса в " + section + NewLineCR +
            " Будет установлено 60 секунд";
@@ -112,7 +86,7 @@ public:
                                                  : m_file.integer(section, "Kolizmerit");
             int count = given.value_or(0);
             if (count > 2 || (m_group.refusesNegativeCount && count < 0)) {
-                m_station.notices.ShowMSG(notice::tooManyKits(section));
+                m_station.notices.ShowMSG(section_notice::tooManyKits(section));
                 m_group.hide(place);
                 count = 0;
             }
@@ -165,7 +139,7 @@ private:
 
         const QString typeText = m_file.text(section, "Istochnik_dannih" + QString::number(numberOf(kit))).value_or("");
         if (typeText.isEmpty()) {
-            m_station.notices.ShowMSG(notice::kitsAndListDiffer(section));
+            m_station.notices.ShowMSG(section_notice::kitsAndListDiffer(section));
             m_group.hide(place);
             return;
         }
@@ -173,7 +147,7 @@ private:
             return typeText.compare(QString::fromUtf8(t.text), Qt::CaseInsensitive) == 0;
         });
         if (type == m_group.types.end()) {
-            m_station.notices.ShowMSG(notice::unknownType(section));
+            m_station.notices.ShowMSG(section_notice::unknownType(section));
             return;
         }
         if (type->registration == Registration::Simulated) {
@@ -187,7 +161,7 @@ private:
         const Folder folder = m_station.settings.PathWork.subfolder("IZMERIT");
         const QString path = folder.file(m_group.fileStem + QString::number(place) + suffixOf(kit) + ".KOM");
         if (!QFileInfo{path}.isFile()) {
-            m_station.notices.ShowMSG(notice::noDescriptionFile(path, folder.path() + "/"));
+            m_station.notices.ShowMSG(section_notice::noDescriptionFile(path, folder.path() + "/"));
             return;
         }
         int device = 0;
@@ -289,7 +263,7 @@ SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, K
     SectionReader reader{visibility, station, exchange, registry};
     const bool goOn = reader.read([&station](int place, const QString& section, std::optional<int> count) {
         if (place != 2 || count.value_or(0) != 0) return true;
-        station.notices.messageBox(notice::noKits(section));
+        station.notices.messageBox(section_notice::noKits(section));
         station.journal.ZapisGurnal("Закончили работу до исправления параметра Kolizmerit в секции" + section);
         return false;
     });

@@ -6,6 +6,7 @@
 #include "common/settings_file.h"
 #include "observer/acquisition/itv_frames.h"
 #include "observer/acquisition/platinum.h"
+#include "observer/acquisition/section_notices.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
@@ -63,9 +64,7 @@ void ReadDatchikPochva(Workstation& station, DeviceExchange& exchange, KOMPortLi
         if (!complete) continue;
         const QString path = folder.file("Datch" + QString::number(n) + ".KOM");
         if (!QFileInfo{path}.isFile()) {
-            station.notices.ShowMSG("Нет файла описания протокола связи с датчиком " + path + NewLineCR +
-                                    "Проверьте наличие этого файла в директории " + folder.path() + "/" + NewLineCR +
-                                    NewLineCR + "До исправления ошибки датчик исключается");
+            station.notices.ShowMSG(section_notice::noDescriptionFile(path, folder.path() + "/"));
             continue;
         }
         sensor.hDevice = ReadKOMFile(path, exchange, registry, station.notices);
