@@ -38,12 +38,7 @@ struct AirRig {
     }
     void add(std::unique_ptr<FarEnd> device) { bus.add(std::move(device)); }
 
-    QByteArray ask(const QByteArray& command) {
-        program.received.pieces.clear();
-        program.write(command);
-        clock.advance(1s);
-        return program.received.all();
-    }
+    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
 
     ManualClock clock{at("2031-03-14 10:00:00")};
     Story story;

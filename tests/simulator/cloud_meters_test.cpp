@@ -29,12 +29,7 @@ struct CloudRig {
         bus->add(std::make_unique<ProminMeter>(clock, weather, "NGO0R", 2, 1));
     }
 
-    QByteArray ask(const QByteArray& command) {
-        program.received.pieces.clear();
-        program.write(command);
-        clock.advance(1s);
-        return program.received.all();
-    }
+    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
     int told(int place) const { return static_cast<int>(std::lround(weather.cloudBase(place, clock.uptime()))); }
 
     ManualClock clock{at("2031-03-14 10:00:00")};

@@ -21,12 +21,7 @@ struct Mark60Rig {
     explicit Mark60Rig(const QString& more = {}) : story{storyOf("wind 0 1 270 12.3 0\nwind 0 2 4 0.04 0\n" + more)} {}
 
     /// What the kit answers within a second.
-    QByteArray ask(const QByteArray& command) {
-        program.received.pieces.clear();
-        program.write(command);
-        clock.advance(1s);
-        return program.received.all();
-    }
+    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
 
     ManualClock clock{at("2031-03-14 10:00:00")};
     Story story;

@@ -54,6 +54,14 @@ public:
     void write(const QByteArray& bytes) const { m_port->write(bytes); }
     SerialPort& port() const { return *m_port; }
 
+    /// What the far end answers to `command` within `wait`.
+    QByteArray ask(const QByteArray& command, ManualClock& clock, Duration wait = 1s) {
+        received.pieces.clear();
+        write(command);
+        clock.advance(wait);
+        return received.all();
+    }
+
     Arrivals received;
 
 private:

@@ -33,12 +33,7 @@ struct SoilRig {
         bus.add(std::make_unique<SoilThermometer>(clock, weather, "SOIL13", 13, 320, Standard,
                                                   SoilThermometer::Protocol::New));
     }
-    QByteArray ask(const QByteArray& command) {
-        program.received.pieces.clear();
-        program.write(command);
-        clock.advance(1s);
-        return program.received.all();
-    }
+    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
 
     ManualClock clock{at("2031-03-14 10:00:00")};
     Story story{storyOf("wind 0 1 0 0 0\nsoil 0 -10 8.4\n")};
@@ -83,12 +78,7 @@ TEST(SoilThermometer, EachAnswersItsAddressInItsProtocolAndTheDecoderReadsTheGro
 /// An М63 as the sample's reserve kit of runway end 2, in a steady wind.
 struct M63Rig {
     explicit M63Rig(const QString& wind) : story{storyOf(wind)} {}
-    QByteArray ask(const QByteArray& command) {
-        program.received.pieces.clear();
-        program.write(command);
-        clock.advance(1s);
-        return program.received.all();
-    }
+    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
 
     ManualClock clock{at("2031-03-14 10:00:00")};
     Story story;

@@ -30,12 +30,7 @@ struct VisibilityRig {
         bus.add(std::move(device));
         return added;
     }
-    QByteArray ask(const QByteArray& command) {
-        program.received.pieces.clear();
-        program.write(command);
-        clock.advance(1s);
-        return program.received.all();
-    }
+    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
 
     ManualClock clock{at("2031-03-14 10:00:00")};
     Story story;
