@@ -11,13 +11,6 @@ using observer::AirKit;
 using observer::ItvLine;
 using observer::PrecipitationCounter;
 
-Story storyOf(const QString& text) {
-    auto story = Story::parse(text);
-    EXPECT_TRUE(std::holds_alternative<Story>(story))
-        << (std::holds_alternative<QString>(story) ? std::get<QString>(story).toStdString() : "");
-    return std::holds_alternative<Story>(story) ? std::get<Story>(std::move(story)) : Story{};
-}
-
 /// The barometers and the ИТВ's channels of both protocols, each answering on one shared line.
 struct AirRig {
     explicit AirRig(const QString& more = {})

@@ -12,13 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Story storyOf(const QString& text) {
-    auto story = Story::parse(text);
-    EXPECT_TRUE(std::holds_alternative<Story>(story))
-        << (std::holds_alternative<QString>(story) ? std::get<QString>(story).toStdString() : "");
-    return std::holds_alternative<Story>(story) ? std::get<Story>(std::move(story)) : Story{};
-}
-
 /// Two ДВО, a ЛВВХ and a ПРОМИНЬ on one line at 9600 baud, over places with cloud at 450 m, 800 m and 1800 m.
 struct CloudRig {
     explicit CloudRig(const QString& more = {})

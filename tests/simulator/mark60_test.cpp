@@ -10,12 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Story storyOf(const QString& text) {
-    auto story = Story::parse(text);
-    EXPECT_TRUE(std::holds_alternative<Story>(story));
-    return std::holds_alternative<Story>(story) ? std::get<Story>(std::move(story)) : Story{};
-}
-
 /// A МАРК-60 kit on COM3 at 4800 baud, measuring a steady wind of 270° at 12.3 m/s on runway end 1.
 struct Mark60Rig {
     explicit Mark60Rig(const QString& more = {}) : story{storyOf("wind 0 1 270 12.3 0\nwind 0 2 4 0.04 0\n" + more)} {}

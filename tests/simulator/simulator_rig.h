@@ -3,12 +3,21 @@
 #include "platform/manual_clock.h"
 #include "simulator/world/far_end.h"
 #include "simulator/world/memory_lines.h"
+#include "simulator/world/story.h"
 #include "tests/support/testing.h"
 
 #include <memory>
 #include <vector>
 
 namespace nuvra::simulator {
+
+/// A story that the test writes; a refused one fails the test and tells nothing.
+inline Story storyOf(const QString& text) {
+    auto story = Story::parse(text);
+    EXPECT_TRUE(std::holds_alternative<Story>(story))
+        << (std::holds_alternative<QString>(story) ? std::get<QString>(story).toStdString() : "");
+    return std::holds_alternative<Story>(story) ? std::get<Story>(std::move(story)) : Story{};
+}
 
 /// What reached one side of a line, piece by piece, with the moment of each piece.
 struct Arrivals {

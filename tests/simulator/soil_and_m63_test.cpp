@@ -15,12 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Story storyOf(const QString& text) {
-    auto story = Story::parse(text);
-    EXPECT_TRUE(std::holds_alternative<Story>(story));
-    return std::holds_alternative<Story>(story) ? std::get<Story>(std::move(story)) : Story{};
-}
-
 constexpr SoilThermometer::Coefficients Standard{3.9083e-3, -5.775e-7, -4.183e-12, 100};
 
 /// Three thermometers on one line at 9600 baud, in ground at -10 °C on its surface and 8.4 °C at 3.2 m.
