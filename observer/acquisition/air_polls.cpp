@@ -55,8 +55,8 @@ void AirPolls::step(const Target& target) {
         // another kit, or one not asked for a while, starts again from its next count.
         if (slot.hDevice != 0) m_exchange.discardAll(slot.hDevice);
         if (target.channel == itv_channel::Precipitation) m_station.sensors.air.OsadkiSchet.hasLast = false;
-        polled = kit;
     }
+    polled = kit;
 
     Outcome state = Outcome::Idle;
     bool asked = false;

@@ -161,6 +161,7 @@ TEST_F(AirPoll, AWrongCheckSumDropsTheLinkAtOnce) {
     queue(Thermometer, BadSum);
     passes(1);
     EXPECT_EQ(status(), " Неправильная контрольная сумма измерителя Температура");
+    EXPECT_EQ(outside.speaker.heard.count("beep"), 2);
     EXPECT_FALSE(t.DatchikITV[0].Svyaz);
     EXPECT_TRUE(station.panel.L_ITV[itv::Temperature].isOpaque());
     EXPECT_EQ(station.panel.L_ITV[itv::Temperature].backColor(), color::LightCyan);
@@ -208,6 +209,29 @@ TEST_F(AirPoll, AnAnswerLeftWhileTheKitWasNotAskedIsDropped) {
     passes(1);
     EXPECT_THAT(exchange.callsOf("discardAll"), testing::Contains(QString{"discardAll(%1)"}.arg(Thermometer)));
     EXPECT_NE(station.TekZnach.Tv, 22.5f);
+}
+
+TEST_F(AirPoll, ASwitchToTheOtherKitDropsItsOldAnswerAndStartsTheCounterAfresh) {
+    configure(t.DatchikITV[2], IzmTip::ITV, Gauge, "Осадки", 11);
+    constexpr int ReserveGauge = 5;
+    AirKit& reserve = t.DatchikITV[2].kits[Kit::Reserve];
+    reserve = t.DatchikITV[2].kits[Kit::Main];
+    reserve.hDevice = ReserveGauge;
+    for (AirKit* kit : {&t.DatchikITV[2].kits[Kit::Main], &reserve})
+        kit->K_T1.B = 0.2f;
+    queue(Gauge, Scripted{.answers = {newAnswer("00006630007800")}}); // 120
+    passes(1);
+
+    t.DatchikITV[2].Active = Kit::Reserve;
+    queue(ReserveGauge, Scripted{.answers = {newAnswer("00006630100000")}}); // 4096, left from long ago
+    passes(1);
+    EXPECT_THAT(exchange.callsOf("discardAll"), ElementsAre(QString{"discardAll(%1)"}.arg(ReserveGauge)));
+    queue(ReserveGauge, Scripted{.answers = {newAnswer("00006630100000")}}); // 4096 again, now its baseline
+    passes(1);
+    EXPECT_EQ(station.processing.OsadkiHour, 0);
+    queue(ReserveGauge, Scripted{.answers = {newAnswer("00006630100500")}}); // 4101
+    passes(1);
+    EXPECT_FLOAT_EQ(station.processing.OsadkiHour, 1.0f);
 }
 
 TEST_F(AirPoll, CoefficientsThatCanConvertNothingExcludeTheKit) {
