@@ -4,6 +4,8 @@
 #include "common/no_value.h"
 #include "common/number_text.h"
 
+#include <cmath>
+
 namespace nuvra::observer {
 namespace {
 
@@ -38,6 +40,7 @@ CloudReading ReadKadrDVO(const QByteArray& presencePart, const std::function<QBy
         const double x = *y;
         const auto height =
             static_cast<float>(double{calibration.A} * x * x + double{calibration.B} * x + double{calibration.C});
+        if (!std::isfinite(height)) return reading; // beyond any height: a garbled reading
         shown.line = QString::fromLatin1(heightText).trimmed();
         shown.present = "Есть";
         shown.layers[0] = masked(height, "###0.0");

@@ -5,6 +5,8 @@
 #include "common/number_text.h"
 #include "common/rounding.h"
 
+#include <cmath>
+
 namespace nuvra::observer {
 namespace {
 
@@ -41,6 +43,7 @@ CloudReading ReadKadrLVVH(const QByteArray& answer, const QString& kitName) {
     }
 
     auto height = static_cast<float>(heights[0]);
+    if (!std::isfinite(height)) return reading; // beyond any height: a garbled line
     if (height > 7500) height = NGOAbove7500;
     if (status == '0') height = NGOAbove7500;
 

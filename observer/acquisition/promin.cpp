@@ -88,7 +88,8 @@ CloudReading ReadKadrPromin(const QByteArray& answer, const QString& kitName) {
     if (!heightField) return fault();
     bool number = false;
     const double height = heightField->first.trimmed().toDouble(&number);
-    if (!number || !std::isfinite(height)) return fault();
+    // The field is a single: one beyond its range is no number either.
+    if (!number || !std::isfinite(static_cast<float>(height))) return fault();
     // The heater's state is for the service window only: a frame without it still gives its height.
     if (const auto unused = field(heightField->second); unused && !unused->second.isEmpty()) {
         const double heater = findAnswerNumber(QString::fromLatin1(unused->second.chopped(1))).value_or(0);

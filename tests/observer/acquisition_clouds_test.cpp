@@ -58,6 +58,8 @@ TEST(CloudDecoders, DvoDecidesByThePresenceReadingAndCalibratesTheHeight) {
         {"$", "$0.450", std::nullopt, "", "", ""},
         {"$-0.5", "$km", std::nullopt, "", "", ""},
         {"", "", std::nullopt, "", "", ""},
+        // So is a reading beyond any height.
+        {"$-0.5", "$1e39", std::nullopt, "", "", ""},
     };
     for (const Case& c : cases) {
         int heightAsked = 0;
@@ -106,6 +108,7 @@ TEST(CloudDecoders, LvvhTakesTheLayersByStatusAndRefusesABadCheckByte) {
         {lvvhLine('0', '1', "     "), std::nullopt, "", {}},
         {lvvhLine('0', '2', "00300     "), std::nullopt, "", {}},
         {lvvhLine('0', '3', "0030001000     "), std::nullopt, "", {}},
+        {lvvhLine('0', '1', "-9e99"), std::nullopt, "", {}},
     };
     for (const Case& c : cases) {
         const CloudReading r = ReadKadrLVVH(c.line, "ВНГО Основной.");
@@ -158,6 +161,7 @@ TEST(CloudDecoders, ProminCutsItsFrameChecksItsSumAndReadsTheErrorCodeHeightAndH
          " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.",
          {}},
         {promin("0_450m_x_3"), std::nullopt, "", "", fault, " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.", {}},
+        {promin("0_1e300_x_3"), std::nullopt, "", "", fault, " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.", {}},
         // Without the heater's field the height still counts; only the service window's rows go without.
         {promin("0_450"), 450, "Есть", "450", "", "", std::nullopt},
         {"<12>", std::nullopt, "", "", fault, " Ошибка принятого кадра ПРОМИНЬ!!!ВНГО 2 Основной.", {}},
