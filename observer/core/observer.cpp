@@ -2,7 +2,6 @@
 
 #include "observer/acquisition/air_sections.h"
 #include "observer/acquisition/sensor_sections.h"
-#include "observer/acquisition/soil.h"
 #include "observer/core/panel_setup.h"
 #include "observer/core/settings_notices.h"
 #include "observer/core/settings_reader.h"

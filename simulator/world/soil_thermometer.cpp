@@ -70,7 +70,9 @@ void SoilThermometer::hear(const QByteArray& bytes) {
         if (byte == '#') {
             m_heard = "#";
         } else if (byte == CR) {
-            if (m_heard.size() == 3 && m_heard.mid(1).toInt() == m_address && !silenced()) {
+            bool isNumber = false;
+            const int address = m_heard.mid(1).toInt(&isNumber);
+            if (m_heard.size() == 3 && isNumber && address == m_address && !silenced()) {
                 const double ohms = resistance(m_weather.soil(m_depth, m_clock.uptime()), m_coefficients);
                 answer((m_protocol == Protocol::Old ? oldAnswer(ohms) : newAnswer(m_address, ohms)) + CR);
             }
