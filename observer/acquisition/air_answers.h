@@ -24,7 +24,6 @@ struct BarLine {
 /// `answer` as the exchange gives it; a short one lacks its digits and is refused.
 BarLine ReadKadrBAR1(const QByteArray& answer);
 
-
 /// What an ИТВ answer says.
 struct ItvLine {
     enum class Verdict {

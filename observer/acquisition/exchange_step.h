@@ -38,8 +38,7 @@ inline bool never(int) {
 inline bool anyControl(int command) {
     return command != 0;
 }
-inline const ExchangeRow Mark60{32, [](int command) { return command == 1; },
-                                [](int command) { return command >= 2; }};
+inline const ExchangeRow Mark60{32, [](int command) { return command == 1; }, [](int command) { return command >= 2; }};
 /// М63, ДВО, ЛВВХ, ПРОМИНЬ.
 inline ExchangeRow askingAgain(int buffer) {
     return {buffer, anyControl, never};

@@ -46,7 +46,10 @@ FI1Reading ReadKadrFI1(const QByteArray& transparencyAnswer, const QByteArray& b
     } else {
         reading.visibility = static_cast<float>(RangeFactor / std::log(static_cast<double>(tau)));
         if (reading.shortBase) reading.visibility /= 5;
-        reading.logVisibility = ' ' + QByteArray::number(reading.visibility, 'g', 7);
+        // Seven significant digits, and never an exponent: a path almost clear gives a long plain number.
+        const double logged = reading.visibility;
+        reading.logVisibility =
+            ' ' + (std::abs(logged) < 1e7 ? QByteArray::number(logged, 'g', 7) : QByteArray::number(logged, 'f', 0));
         reading.logAnswer = transparencyAnswer.left(9);
     }
     reading.taken = true;

@@ -194,7 +194,9 @@ void PelengLines::takeIn() {
             line.buffer += received;
             if (line.buffer.size() > BufferLimit) line.buffer.remove(0, line.buffer.size() - BufferLimit);
         }
-        // Every packet that has come whole is taken; a packet that fails its checks gives way to the next blank.
+        // Every packet that has come whole is taken; a packet that fails its checks gives way to the next blank. A
+        // meter that no kit knows is told once for each line and call, however many packets it sent.
+        bool unidentified = false;
         for (;;) {
             const qsizetype start = line.buffer.indexOf(' ');
             if (start < 0) {
@@ -208,12 +210,14 @@ void PelengLines::takeIn() {
                                (packet[14] >= 64 && packet[14] <= 79 && packet[15] >= 64 && packet[15] <= 79) &&
                                (packet[14] - 64) * 16 + (packet[15] - 64) == pelengCheck(packet);
             line.buffer.remove(0, sound ? PacketLength : 1);
-            if (sound) take(entry, packet);
+            if (sound && !take(entry, packet)) unidentified = true;
         }
+        if (unidentified)
+            m_station.journal.ZapisGurnal("Зарегистрирована посылка с неидентифицированного измерителя \"ПЕЛЕНГ\"!!!");
     }
 }
 
-void PelengLines::take(int entry, const QByteArray& packet) {
+bool PelengLines::take(int entry, const QByteArray& packet) {
     const int channel = digitAt(packet, 18);
     std::optional<std::pair<Place, Kit>> meter;
     if (channel >= 1 && channel <= 4)
@@ -221,10 +225,7 @@ void PelengLines::take(int entry, const QByteArray& packet) {
             for (const Kit kit : Kits)
                 if (!meter && m_map[place][kit].entry == entry && m_map[place][kit].channel == channel)
                     meter = {place, kit};
-    if (!meter) {
-        m_station.journal.ZapisGurnal("Зарегистрирована посылка с неидентифицированного измерителя \"ПЕЛЕНГ\"!!!");
-        return;
-    }
+    if (!meter) return false;
     const auto [place, kit] = *meter;
     PelengMeter& m = m_meters[place][kit];
     m.Rezhim = digitAt(packet, 4);
@@ -236,13 +237,11 @@ void PelengLines::take(int entry, const QByteArray& packet) {
     std::optional<int> value;
     if (m.Rezhim == 0 || m.Rezhim == 2) value = m.BlizhBaza;
     if (m.Rezhim == 1 || m.Rezhim == 3) value = m.DalnBaza;
-    // A mode that names no base brings nothing to hand on; the meter is heard all the same.
-    if (!value) {
-        m.heard = true;
-        return;
-    }
+    // A mode that names no base brings nothing to hand on: the meter stays silent, and its last value ages.
+    if (!value) return true;
     // A packet that carries 0 says that the meter has no visibility to give.
     process(place, kit, *value > 0 ? static_cast<float>(*value) : static_cast<float>(NoData));
+    return true;
 }
 
 void PelengLines::process(Place place, Kit kit, float value) {

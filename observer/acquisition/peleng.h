@@ -83,7 +83,8 @@ private:
     };
 
     void takeIn();
-    void take(int entry, const QByteArray& packet);
+    /// False for a packet of a meter that no kit knows.
+    bool take(int entry, const QByteArray& packet);
     void process(Place place, Kit kit, float value);
     void countSilence(Place place, Kit kit);
     QString timeOfPass() const { return m_station.TekVremya.toString("hh:mm:ss") + ' '; }

@@ -38,6 +38,7 @@ void ReadDatchikPochva(Workstation& station, DeviceExchange& exchange, KOMPortLi
         hideSoilPage(station);
         return;
     }
+    // Like every settings file named without a folder, it is looked for beside the program.
     const QString iniPath = station.platform.paths.programFolder().file(SoilSettingsFileName);
     if (!QFileInfo{iniPath}.isFile()) {
         station.notices.ShowMSG("Не найден файл \"Tesk_Pochva.ini\"." + NewLineCR + "Датчики почвы будут исключены.");

@@ -68,14 +68,16 @@ VV1Line ReadKadrVV1(const QByteArray& answer, const QString& kitName) {
     if (high < 0 || low < 0 || static_cast<unsigned>(high * 16 + low) != (sum & 0xFF)) return refuseSum();
     if (n == 5) return line;
 
-    const QByteArray fields = p.leftJustified(21, ' ');
+    // The fields stand before the sum's digits: a line too short for one has none.
+    const QByteArray fields = p.left(n - 2).leftJustified(21, ' ');
     // A glass state that is no digit counts as clean.
     const char glass = fields[3] >= '0' && fields[3] <= '9' ? fields[3] : '0';
     const char heating = fields[4];
     const char control = fields[5];
     const int stateByte = std::max(hexDigit(heating), 0) * 16 + std::max(hexDigit(control), 0);
 
-    const auto mean = field(fields, 7);
+    // A mean cut short by the sum's digits is none.
+    const auto mean = n - 2 >= 11 ? field(fields, 7) : std::nullopt;
     line.panelShown = true;
     line.mean = shown(mean);
     line.first = shown(field(fields, 12));

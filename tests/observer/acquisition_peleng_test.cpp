@@ -175,10 +175,19 @@ TEST_F(Peleng, MalformedAndUnidentifiedPacketsAreLost) {
                  packet(9, "00", "12345", "05000") + packet(2, "00", "12345", "06000"));
     round.POS_All_Datch();
     EXPECT_EQ(last(Place::Middle, Kit::Main), 6000.0F) << "only the last packet was sound and meant for a kit";
+    // Two foreign packets on the line in one call are told once.
     EXPECT_THAT(journal(), ElementsAre(Holds("Зарегистрирована посылка с неидентифицированного измерителя "
-                                             "\"ПЕЛЕНГ\"!!!"),
-                                       Holds("Зарегистрирована посылка с неидентифицированного измерителя "
                                              "\"ПЕЛЕНГ\"!!!")));
+}
+
+TEST_F(Peleng, APacketOfAModeWithoutABaseLeavesTheMeterSilent) {
+    configure();
+    for (int pass = 1; pass <= 60; ++pass) {
+        if (pass % 5 == 0) send(14, packet(2, "07", "12345", "03000"));
+        round.POS_All_Datch();
+    }
+    EXPECT_FALSE(slot(Place::Middle, Kit::Main).Svyaz);
+    EXPECT_EQ(last(Place::Middle, Kit::Main), float(NoData));
 }
 
 TEST_F(Peleng, SilenceLosesTheLinkOnceAPassAndAPacketBringsItBack) {

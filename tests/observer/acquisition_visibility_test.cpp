@@ -98,6 +98,7 @@ TEST(VV1, LinesAreTakenOrRefusedWithTheirTexts) {
         {"*123000015000140001600G8&", std::nullopt, sum, {" " + sum}, false},
         {vv1Line("123"), std::nullopt, "", {}, false},                  // P of five characters
         {vv1Line("123000     0140001600"), std::nullopt, "", {}, true}, // a mean without a number
+        {vv1Line("1230001"), std::nullopt, "", {}, true}, // a line too short for its mean: the sum is no mean
         {"*&", std::nullopt, sum, {" " + sum}, false},
         {"&123*", std::nullopt, sum, {" " + sum}, false},
     };
