@@ -117,17 +117,17 @@ struct SoilSensor {
 
 /// The precipitation counter of the ИТВ as its decoder follows it.
 struct PrecipitationCounter {
-    float last = 0;        ///< the last count
-    bool hasLast = false;  ///< a count has been taken since start or since the last change of kit
-    bool lost = false;     ///< the channel's link was lost or its answer refused
-    DateTime lossTime;     ///< when
+    float last = 0;       ///< the last count
+    bool hasLast = false; ///< a count has been taken since start or since the last change of kit
+    bool lost = false;    ///< the channel's link was lost or its answer refused
+    DateTime lossTime;    ///< when
 };
 
 /// What the barometer's and the ИТВ's decoders leave for their polls and windows.
 struct AirFlags {
-    bool BARSboyPokaz = false;                             ///< the barometer's last value was out of range
-    std::array<bool, itv_channel::Count> ITVSboyPokaz{};   ///< the channel's last value was unusable
-    bool ITVKadrOK = true;                                 ///< the last ИТВ answer passed its frame checks
+    bool BARSboyPokaz = false;                           ///< the barometer's last value was out of range
+    std::array<bool, itv_channel::Count> ITVSboyPokaz{}; ///< the channel's last value was unusable
+    bool ITVKadrOK = true;                               ///< the last ИТВ answer passed its frame checks
     PrecipitationCounter OsadkiSchet;
 };
 

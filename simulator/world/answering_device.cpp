@@ -9,8 +9,8 @@ constexpr std::size_t WaitingAnswers = 4;
 } // namespace
 
 AnsweringDevice::AnsweringDevice(Clock& clock, const Weather& weather, const QString& name)
-    : m_clock{clock}, m_weather{weather}, m_name{name},
-      m_random{weather.seed() ^ static_cast<quint32>(qHash(name))}, m_answerTimer{clock, [this] { answerNext(); }} {}
+    : m_clock{clock}, m_weather{weather}, m_name{name}, m_random{weather.seed() ^ static_cast<quint32>(qHash(name))},
+      m_answerTimer{clock, [this] { answerNext(); }} {}
 
 bool AnsweringDevice::silenced() const {
     return m_weather.mischief(m_name, m_clock.uptime()) == Mischief::Silence;

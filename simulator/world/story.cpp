@@ -4,9 +4,8 @@
 
 #include <QRegularExpression>
 
-#include <functional>
-
 #include <cmath>
+#include <functional>
 
 namespace nuvra::simulator {
 
@@ -143,14 +142,17 @@ std::optional<QString> Story::addQuantity(const QString& word, const std::vector
         if (const auto refusal = check()) return refusal;
         qsizetype index = count - qsizetype(series.size());
         for (Series* one : series)
-            if (!one->add(values[0], values[index++])) return QString{"the minutes of a %1 must go forward"}.arg(keyword);
+            if (!one->add(values[0], values[index++]))
+                return QString{"the minutes of a %1 must go forward"}.arg(keyword);
         return std::nullopt;
     };
     if (keyword == "cloud" || keyword == "visibility") {
-        if (values.size() != 3 || !place()) return QString{"a %1 needs minute, place (0, 1 or 2) and metres"}.arg(keyword);
+        if (values.size() != 3 || !place())
+            return QString{"a %1 needs minute, place (0, 1 or 2) and metres"}.arg(keyword);
         auto& byPlace = keyword == "cloud" ? cloudBase : visibility;
         return take(3, {&byPlace[*place()]}, [&]() -> std::optional<QString> {
-            if (keyword == "cloud" ? values[2] < 0 : values[2] <= 0) return QString{"%1 metres out of range"}.arg(values[2]);
+            if (keyword == "cloud" ? values[2] < 0 : values[2] <= 0)
+                return QString{"%1 metres out of range"}.arg(values[2]);
             return std::nullopt;
         });
     }
