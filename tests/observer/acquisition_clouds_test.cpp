@@ -313,11 +313,6 @@ TEST_F(CloudRound, OfTwoDvoKitsOnlyTheSelectedIsAskedButADvoWithAnotherTypeIsAsk
 }
 
 struct CloudSections : AcquisitionStation, testing::Test {
-    void settings(const QByteArray& ini) { outside.files.write("Kova2_N.ini", ini); }
-    void descriptionFiles(const QStringList& names) {
-        for (const QString& name : names)
-            outside.files.write("IZMERIT/" + name, Mark60File);
-    }
     SensorTables& t = station.sensors;
     Panel& panel = station.panel;
 };
@@ -375,12 +370,6 @@ TEST_F(CloudSections, APlaceWithoutKitsHidesItsLabelUnlessItIsTheWorkingEndsAndA
     EXPECT_THAT(person.read, ElementsAre(Holds("Количество измерителей не может быть больше 2-х")));
     EXPECT_FALSE(t.ActiveNGO[Place::SecondEnd]);
 }
-
-} // namespace
-} // namespace nuvra::observer
-
-namespace nuvra::observer {
-namespace {
 
 TEST(CloudStation, TheSampleStationsMetersReachTheMainWindowAndTheRows) {
     ObserverRig rig;

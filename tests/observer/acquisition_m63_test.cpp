@@ -150,12 +150,6 @@ TEST_F(M63Kit, OfAPairOfМ63KitsOnlyTheSelectedOneIsAsked) {
     EXPECT_EQ(exchange.runs[1].size(), 1U);
 }
 
-} // namespace
-} // namespace nuvra::observer
-
-namespace nuvra::observer {
-namespace {
-
 TEST_F(M63Kit, RandomAnswersAreDecodedSafely) {
     std::mt19937 random{63};
     const auto noise = [&random] {

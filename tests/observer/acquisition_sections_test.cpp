@@ -8,11 +8,6 @@ namespace {
 const QString Lost = "\rДо исправления ошибки датчик исключается";
 
 struct Sections : AcquisitionStation, testing::Test {
-    void settings(const QByteArray& ini) { outside.files.write("Kova2_N.ini", ini); }
-    void descriptionFiles(const QStringList& names) {
-        for (const QString& name : names)
-            outside.files.write("IZMERIT/" + name, Mark60File);
-    }
     SensorTables& t = station.sensors;
     Panel& panel = station.panel;
     ByPlace<ByKit<VisibilityFace>> faces;

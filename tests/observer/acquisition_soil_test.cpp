@@ -291,12 +291,6 @@ TEST_F(SoilSetUp, EachSensorNeedsItsFourCoefficientsAndItsDescriptionFile) {
     EXPECT_EQ(registry.KOMPortCount(), 10);
 }
 
-} // namespace
-} // namespace nuvra::observer
-
-namespace nuvra::observer {
-namespace {
-
 TEST(SoilAnswers, RandomTruncatedAndOverlongAnswersAreDecodedSafely) {
     std::mt19937 random{6};
     const QByteArray good[] = {oldFrame(oldValue(102.1)), newFrame(ieee(102.1F))};

@@ -24,6 +24,14 @@ struct AcquisitionStation {
         station.journal.SetGurnalPath(station.settings.PathArh, station.TekVremya.date());
     }
 
+    /// The settings file, whole.
+    void settings(const QByteArray& ini) const { outside.files.write("Kova2_N.ini", ini); }
+    /// Description files in IZMERIT that any registration takes.
+    void descriptionFiles(const QStringList& names) const {
+        for (const QString& name : names)
+            outside.files.write("IZMERIT/" + name, Mark60File);
+    }
+
     QStringList journal() const {
         return readScrambledJournal(outside.files.path("BASE/2031_03/14_03/GUR14_03.GUR"))
             .value_or("")

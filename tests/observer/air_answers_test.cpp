@@ -205,12 +205,6 @@ TEST(RainCounter, AnAnswerGoesThroughTheDecoderAsAnAmount) {
     EXPECT_EQ(counter.last, 0x7F) << "a refused answer leaves the counter";
 }
 
-} // namespace
-} // namespace nuvra::observer
-
-namespace nuvra::observer {
-namespace {
-
 // Answers of any length and content, among them the valid ones cut short or run on: every decoder gives a verdict
 // and reads nothing beyond the answer.
 TEST(AirAnswers, RandomTruncatedAndOverlongAnswersAreDecodedSafely) {

@@ -44,12 +44,6 @@ TEST(AirRoad, ValuesTravelFromTheSimulatedInstrumentsToTheWindowAndTheRows) {
     EXPECT_THAT(rig.journal(Day), testing::Not(Contains(Holds("Потеряна связь с измерителем"))));
 }
 
-} // namespace
-} // namespace nuvra::observer
-
-namespace nuvra::observer {
-namespace {
-
 // The same station speaking the old protocol: its description files take the old answers' shapes.
 TEST(AirRoad, TheOldProtocolTravelsAlike) {
     ObserverRig rig;
@@ -72,12 +66,6 @@ TEST(AirRoad, TheOldProtocolTravelsAlike) {
     EXPECT_GT(rig.station().processing.OsadkiHour, 0.2f);
     EXPECT_THAT(rig.journal(Day), testing::Not(Contains(Holds("измерителем"))));
 }
-
-} // namespace
-} // namespace nuvra::observer
-
-namespace nuvra::observer {
-namespace {
 
 TEST(AirRoad, ASilencedBarometerIsLostAndComesBack) {
     ObserverRig rig;

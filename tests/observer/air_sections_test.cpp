@@ -10,11 +10,6 @@ using testing::ElementsAre;
 const QString Lost = "\rДо исправления ошибки датчик исключается";
 
 struct AirSections : AcquisitionStation, testing::Test {
-    void settings(const QByteArray& ini) { outside.files.write("Kova2_N.ini", ini); }
-    void descriptionFiles(const QStringList& names) {
-        for (const QString& name : names)
-            outside.files.write("IZMERIT/" + name, Mark60File);
-    }
     /// A look that the readers never give, to show that they leave a label alone.
     void plain() {
         for (Label* label : {&panel.L_BAR, &panel.L_ITV[itv::Temperature], &panel.L_ITV[itv::Humidity]}) {
@@ -146,12 +141,6 @@ TEST_F(AirSections, TheFileFollowsTheTypeAndAChannelWithoutKitsShowsTheFaultLook
               "Количество и перечень датчиков не соответствуют друг другу для секции kova2_n.INI файла DATCHIK_ITV2" +
                   Lost);
 }
-
-} // namespace
-} // namespace nuvra::observer
-
-namespace nuvra::observer {
-namespace {
 
 TEST_F(AirSections, AFaultyDescriptionFileTellsOnlyItsOwnFault) {
     descriptionFiles({"BAR_M.KOM"});

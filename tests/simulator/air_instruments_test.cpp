@@ -12,34 +12,25 @@ using observer::ItvLine;
 using observer::PrecipitationCounter;
 
 /// The barometers and the ИТВ's channels of both protocols, each answering on one shared line.
-struct AirRig {
+struct AirRig : BusRig {
     explicit AirRig(const QString& more = {})
-        : story{storyOf("wind 0 1 270 3 0\nwind 0 2 270 3 0\npressure 0 1003.4\nair 0 -12.5 80\nrain 0 6\n" + more)} {
-        add(std::make_unique<Bar1>(clock, weather, "BAR_M", 1));
-        add(std::make_unique<Bar1>(clock, weather, "BAR_R", 2));
-        add(std::make_unique<Itv>(clock, weather, "TEMP_M",
-                                  Itv::Setup{Itv::Quantity::Temperature, Itv::Protocol::New, 1, 100}));
-        add(std::make_unique<Itv>(clock, weather, "TEMP_R",
-                                  Itv::Setup{Itv::Quantity::Temperature, Itv::Protocol::Old, 11, 0}));
-        add(std::make_unique<Itv>(clock, weather, "HUM_M", Itv::Setup{Itv::Quantity::Humidity, Itv::Protocol::New, 2}));
-        add(std::make_unique<Itv>(clock, weather, "HUM_R",
-                                  Itv::Setup{Itv::Quantity::Humidity, Itv::Protocol::Old, 12}));
-        add(std::make_unique<Itv>(clock, weather, "RAIN_M",
-                                  Itv::Setup{Itv::Quantity::Rain, Itv::Protocol::New, 3, 0, 0.2}));
-        add(std::make_unique<Itv>(clock, weather, "RAIN_R",
-                                  Itv::Setup{Itv::Quantity::Rain, Itv::Protocol::Old, 13, 0, 0.5}));
+        : BusRig{storyOf("wind 0 1 270 3 0\nwind 0 2 270 3 0\npressure 0 1003.4\nair 0 -12.5 80\nrain 0 6\n" + more),
+                 19, 2400} {
+        bus.add(std::make_unique<Bar1>(clock, weather, "BAR_M", 1));
+        bus.add(std::make_unique<Bar1>(clock, weather, "BAR_R", 2));
+        bus.add(std::make_unique<Itv>(clock, weather, "TEMP_M",
+                                      Itv::Setup{Itv::Quantity::Temperature, Itv::Protocol::New, 1, 100}));
+        bus.add(std::make_unique<Itv>(clock, weather, "TEMP_R",
+                                      Itv::Setup{Itv::Quantity::Temperature, Itv::Protocol::Old, 11, 0}));
+        bus.add(
+            std::make_unique<Itv>(clock, weather, "HUM_M", Itv::Setup{Itv::Quantity::Humidity, Itv::Protocol::New, 2}));
+        bus.add(std::make_unique<Itv>(clock, weather, "HUM_R",
+                                      Itv::Setup{Itv::Quantity::Humidity, Itv::Protocol::Old, 12}));
+        bus.add(std::make_unique<Itv>(clock, weather, "RAIN_M",
+                                      Itv::Setup{Itv::Quantity::Rain, Itv::Protocol::New, 3, 0, 0.2}));
+        bus.add(std::make_unique<Itv>(clock, weather, "RAIN_R",
+                                      Itv::Setup{Itv::Quantity::Rain, Itv::Protocol::Old, 13, 0, 0.5}));
     }
-    void add(std::unique_ptr<FarEnd> device) { bus.add(std::move(device)); }
-
-    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
-
-    ManualClock clock{at("2031-03-14 10:00:00")};
-    Story story;
-    Weather weather{story, clock.uptime()};
-    InstrumentBus bus;
-    MemoryLines lines{clock};
-    bool attached = (lines.attach(19, bus, baud(2400)), true);
-    ProgramPort program{lines, 19, clock};
 };
 
 TEST(AirInstruments, EachAnswersItsOwnAddressInItsProtocolWithTheStorysValue) {

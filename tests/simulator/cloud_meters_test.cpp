@@ -13,25 +13,17 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Two ДВО, a ЛВВХ and a ПРОМИНЬ on one line at 9600 baud, over places with cloud at 450 m, 800 m and 1800 m.
-struct CloudRig {
+struct CloudRig : BusRig {
     explicit CloudRig(const QString& more = {})
-        : story{storyOf("wind 0 1 270 3 0\nwind 0 2 270 3 0\ncloud 0 0 450\ncloud 0 1 800\ncloud 0 2 1800\n" + more)} {
-        bus->add(std::make_unique<DvoMeter>(clock, weather, "NGO1M", 0, 1));
-        bus->add(std::make_unique<DvoMeter>(clock, weather, "NGO1R", 2, 2));
-        bus->add(std::make_unique<LvvhMeter>(clock, weather, "NGO0M", 1, 1));
-        bus->add(std::make_unique<ProminMeter>(clock, weather, "NGO0R", 2, 1));
+        : BusRig{storyOf("wind 0 1 270 3 0\nwind 0 2 270 3 0\ncloud 0 0 450\ncloud 0 1 800\ncloud 0 2 1800\n" + more),
+                 10, 9600} {
+        bus.add(std::make_unique<DvoMeter>(clock, weather, "NGO1M", 0, 1));
+        bus.add(std::make_unique<DvoMeter>(clock, weather, "NGO1R", 2, 2));
+        bus.add(std::make_unique<LvvhMeter>(clock, weather, "NGO0M", 1, 1));
+        bus.add(std::make_unique<ProminMeter>(clock, weather, "NGO0R", 2, 1));
     }
 
-    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
     int told(int place) const { return static_cast<int>(std::lround(weather.cloudBase(place, clock.uptime()))); }
-
-    ManualClock clock{at("2031-03-14 10:00:00")};
-    Story story;
-    Weather weather{story, clock.uptime()};
-    std::unique_ptr<InstrumentBus> bus = std::make_unique<InstrumentBus>();
-    MemoryLines lines{clock};
-    bool attached = (lines.attach(10, *bus, baud(9600)), true);
-    ProgramPort program{lines, 10, clock};
 };
 
 TEST(CloudMeters, EachAnswersItsOwnAddressWithTheStorysHeightInItsLayout) {

@@ -2,6 +2,7 @@
 
 #include "platform/manual_clock.h"
 #include "simulator/world/far_end.h"
+#include "simulator/world/instrument_bus.h"
 #include "simulator/world/memory_lines.h"
 #include "simulator/world/story.h"
 #include "tests/support/testing.h"
@@ -82,5 +83,30 @@ inline LineSettings baud(int rate) {
     line.baud = rate;
     return line;
 }
+
+/// Instruments on one line in memory under a story, the program's port at its other end, on a clock turned by hand.
+struct BusRig {
+    BusRig(Story told, int line, int rate) : number{line}, lineRate{rate}, story{std::move(told)} {}
+
+    /// A device of the story's world on the line.
+    template <typename Device, typename... Args>
+    Device& add(Args&&... args) {
+        auto device = std::make_unique<Device>(clock, weather, std::forward<Args>(args)...);
+        Device& added = *device;
+        bus.add(std::move(device));
+        return added;
+    }
+    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
+
+    const int number;
+    const int lineRate;
+    ManualClock clock{at("2031-03-14 10:00:00")};
+    Story story;
+    Weather weather{story, clock.uptime()};
+    InstrumentBus bus;
+    MemoryLines lines{clock};
+    bool attached = (lines.attach(number, bus, baud(lineRate)), true);
+    ProgramPort program{lines, number, clock};
+};
 
 } // namespace nuvra::simulator

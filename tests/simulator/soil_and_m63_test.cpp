@@ -18,8 +18,8 @@ using namespace std::chrono_literals;
 constexpr SoilThermometer::Coefficients Standard{3.9083e-3, -5.775e-7, -4.183e-12, 100};
 
 /// Three thermometers on one line at 9600 baud, in ground at -10 °C on its surface and 8.4 °C at 3.2 m.
-struct SoilRig {
-    SoilRig() {
+struct SoilRig : BusRig {
+    SoilRig() : BusRig{storyOf("wind 0 1 0 0 0\nsoil 0 -10 8.4\n"), 20, 9600} {
         bus.add(
             std::make_unique<SoilThermometer>(clock, weather, "SOIL1", 1, 0, Standard, SoilThermometer::Protocol::New));
         bus.add(
@@ -27,15 +27,6 @@ struct SoilRig {
         bus.add(std::make_unique<SoilThermometer>(clock, weather, "SOIL13", 13, 320, Standard,
                                                   SoilThermometer::Protocol::New));
     }
-    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
-
-    ManualClock clock{at("2031-03-14 10:00:00")};
-    Story story{storyOf("wind 0 1 0 0 0\nsoil 0 -10 8.4\n")};
-    Weather weather{story, clock.uptime()};
-    InstrumentBus bus;
-    MemoryLines lines{clock};
-    bool attached = (lines.attach(20, bus, baud(9600)), true);
-    ProgramPort program{lines, 20, clock};
 };
 
 TEST(SoilThermometer, ItsResistanceFollowsTheCallendarVanDusenEquation) {

@@ -17,28 +17,12 @@ Story storyOf(const QString& text) {
 
 /// Instruments on COM20, measuring 1000 m at place 0, 2000 m at place 1 and 4000 m at place 2, each wandering by a
 /// few per cent.
-struct VisibilityRig {
+struct VisibilityRig : BusRig {
     explicit VisibilityRig(const QString& more = {})
-        : story{storyOf(
-              "wind 0 1 0 0 0\nwind 0 2 0 0 0\nvisibility 0 0 1000\nvisibility 0 1 2000\nvisibility 0 2 4000\n" +
-              more)} {}
-
-    template <typename Device, typename... Args>
-    Device& add(Args&&... args) {
-        auto device = std::make_unique<Device>(clock, weather, std::forward<Args>(args)...);
-        Device& added = *device;
-        bus.add(std::move(device));
-        return added;
-    }
-    QByteArray ask(const QByteArray& command) { return program.ask(command, clock); }
-
-    ManualClock clock{at("2031-03-14 10:00:00")};
-    Story story;
-    Weather weather{story, clock.uptime()};
-    InstrumentBus bus;
-    MemoryLines lines{clock};
-    bool attached = (lines.attach(20, bus, baud(9600)), true);
-    ProgramPort program{lines, 20, clock};
+        : BusRig{storyOf(
+                     "wind 0 1 0 0 0\nwind 0 2 0 0 0\nvisibility 0 0 1000\nvisibility 0 1 2000\nvisibility 0 2 4000\n" +
+                     more),
+                 20, 9600} {}
 };
 
 /// The visibility that the observer works out from a transparency on a path of `base` metres.
