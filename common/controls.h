@@ -114,6 +114,8 @@ private:
 };
 
 class TextBox : public Control {
+    Q_OBJECT
+
 public:
     const QString& text() const { return m_text; }
     void setText(const QString& text) { update(m_text, text); }
@@ -126,6 +128,21 @@ public:
     /// the points to its screen, but keeps their proportions.
     int fontSize() const { return m_fontSize; }
     void setFontSize(int points) { update(m_fontSize, points); }
+
+    /// Asks the window to put the caret into the box.
+    void setFocus() { emit focusWanted(); }
+
+    // What the operator does with the box, as its widget tells it, or as a test does.
+    void click() { emit clicked(); }
+    void doubleClick() { emit doubleClicked(); }
+    void leave() { emit left(); }
+
+signals:
+    void clicked();
+    void doubleClicked();
+    /// The box has lost the caret.
+    void left();
+    void focusWanted();
 
 private:
     QString m_text;

@@ -1,5 +1,6 @@
 #include "common/ui/bound_widgets.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRadioButton>
@@ -10,6 +11,27 @@
 
 namespace nuvra {
 namespace {
+
+/// Hands an editor's clicks, double clicks and loss of the caret to its box.
+class EditorEvents final : public QObject {
+public:
+    EditorEvents(TextBox& box, QObject* parent) : QObject{parent}, m_box{box} {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: m_box.click(); break;
+        case QEvent::MouseButtonDblClick: m_box.doubleClick(); break;
+        case QEvent::FocusOut:
+            if (watched == parent()) m_box.leave();
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TextBox& m_box;
+};
 
 /// Buttons and tabs would take "&" for the mark of a shortcut.
 QString literal(QString caption) {
@@ -269,6 +291,10 @@ QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoi
         *shown = widget->toPlainText();
         box.setText(*shown);
     });
+    QObject::connect(&box, &TextBox::focusWanted, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
+    auto* events = new EditorEvents{box, widget};
+    widget->installEventFilter(events);
+    widget->viewport()->installEventFilter(events);
     return widget;
 }
 

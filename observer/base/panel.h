@@ -95,16 +95,55 @@ struct Panel {
     Label LTimeSYNOP; // whether and when the SYNOP was sent
     Choice lData;     // the quantities that the minute table offers
 
-    TextBox txtMetar;  // the proposed METAR or SPECI
-    TextBox txtMetRep; // the proposed MET REPORT or SPECIAL
+    // The report desk.
+    std::array<Label, 3> LabelSROK; // the term or time of the METAR, the MET REPORT and the SYNOP
+    TextBox txtMetar;               // the proposed METAR or SPECI
+    TextBox txtMetRep;              // the proposed MET REPORT or SPECIAL
+    Label LabelPrS;                 // why a SPECI is proposed
+    Label lbSPLmotiv;               // why a SPECIAL is proposed
+    Button genMETAR;                // forms METAR and MET REPORT, or SPECI and SPECIAL
+    Button genMETREP;               // forms the MET REPORT or SPECIAL alone
     Button cmSendMETAR;
     Button cmSendMETREP;
     TextBox TextTrend;       // the TREND for METAR
     TextBox TextTrendMetrep; // the TREND for MET REPORT
     Label LabelTREND;        // when the forecaster's last TREND arrived
+    Button cbTrendMetar;     // the TREND typed by the observer
+    TextBox txtRMK;          // remarks for the MET REPORT
     TextBox MessaSvodka;     // the supplement to MET REPORT
     TextBox Messa;           // the observer's additional information
-    Button cbMRLTel{"МРЛ"};  // weather-radar messages
+    Label Label_Soob_Nabl{"Дополнительная  информация"};
+    Button Command4;        // publishes it, or deletes it when empty
+    Button cbMRLTel{"МРЛ"}; // weather-radar messages
+
+    // TabReport's page of further telegrams.
+    Choice VidTelegr; // their kinds
+    TextBox EditSvodka;
+    Button SendSvodka;
+
+    // The threshold pages: SPECI in the boxes 0 to 3 (wind, visibility, RVR, cloud base), SPECIAL in 5 to 9 (cross
+    // wind, cloud base, RVR, visibility, wind). TextPB holds the threshold towards deterioration, TextPG towards
+    // improvement.
+    std::array<TextBox, 10> TextPB;
+    std::array<TextBox, 10> TextPG;
+    std::array<TextBox, 2> TextP1; // the limits of the SPECI's wind criteria, fixed
+    /// Empties a SPECI threshold: 0 to 3 those of TextPB, 4 to 7 those of TextPG, which the window does not show.
+    std::array<Button, 8> ComDELporog;
+
+    // The corrections and the late METAR.
+    Choice OptionCor{"METAR", "SPECI"};
+    TextBox txtCorMetar;
+    TextBox TxtCorSpeci;
+    Button cmSendCorM;
+    Button cmSendCorS;
+    TextBox TxtOpoz;
+    Button cmSendOpoz;
+
+    // The SYNOP page, which never shows.
+    TextBox TextSynop;
+    std::array<Label, 14> L_Synop; // the values that the SYNOP took
+    Button GenSynop;
+    Button Comm2_Peredacha; // sends it
 
     Choice TabReport{"Параметры ", "Другие телеграммы", "Пороги SPECI", "Пороги SPECIAL", "COR", "Опоз."};
     Frame Frame4{"Курс рабочего старта"};

@@ -9,6 +9,7 @@
 #include "observer/base/lighting.h"
 #include "observer/base/link_state.h"
 #include "observer/base/panel.h"
+#include "observer/base/report_events.h"
 #include "observer/base/report_state.h"
 #include "observer/base/sensors.h"
 #include "observer/base/settings.h"
@@ -73,6 +74,7 @@ struct Workstation {
     int ChasIndex = 0;           ///< the present hour's record in ChasTablica, from 1; 0 until the first new hour
     Thresholds thresholds;
     ReportState reports;
+    ReportEvents reportEvents;
     LinkState links{platform};
     ArchiveDates archive;
 };
