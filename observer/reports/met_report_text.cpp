@@ -128,7 +128,7 @@ QString clouds(Workstation& station, MetRepValues& values) {
 
 QString localWind(const LocalWindInput& wind) {
     const double V = leadingNumber(wind.speed);
-    if (tenths(V) < 12) return wind.missing || wind.speed.trimmed().isEmpty() ? "/////MPS " : "CALM ";
+    if (V < 1.2) return wind.missing || wind.speed.trimmed().isEmpty() ? "/////MPS " : "CALM ";
 
     const int direction = roundHalfEven(leadingNumber(wind.direction) - wind.deviation) % 360;
     const QString D = tenDegrees(direction);
@@ -139,7 +139,7 @@ QString localWind(const LocalWindInput& wind) {
 
     if (wind.sector < 60) return D + Sp + (gusty ? MM : QString{});
     if (wind.sector >= 180) return "VRB" + Sp + (gusty ? " " + MM : QString{});
-    if (tenths(V) > 20) return D + Sp + between + " " + (gusty ? " " + MM : QString{});
+    if (V > 2) return D + Sp + between + " " + (gusty ? " " + MM : QString{});
     return between + Sp + (gusty ? MM : QString{});
 }
 

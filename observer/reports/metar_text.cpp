@@ -85,14 +85,14 @@ MetarWind metarWind(const MetarWindInput& wind) {
         result.group = "/////MPS ";
         return result;
     }
-    if (tenths(W) < 10) {
+    if (W < 1) {
         result.group = "00000MPS ";
         return result;
     }
     const int l = shiftedEnd(wind.anticlockwise, wind.deviation);
     const int r = shiftedEnd(wind.clockwise, wind.deviation);
     const int variation = (r - l + 360) % 360;
-    const bool slow = tenths(W) < 20;
+    const bool slow = W < 2;
     const bool variable = variation >= 180 || (variation >= 60 && slow);
 
     const int direction = roundHalfEven(leadingNumber(wind.direction)) % 360;
