@@ -1,6 +1,7 @@
 #include "observer/core/timetable.h"
 
 #include "observer/processing/vapour.h"
+#include "observer/reports/report_forming.h"
 
 namespace nuvra::observer {
 namespace {
@@ -31,6 +32,7 @@ void remindOfTrend(Workstation& station) {
 }
 
 void proposeReports(Workstation& station) {
+    FormirMetar(station, ReportKind::Routine, true);
     station.sounds.PlayWav("formMetar.wav");
     allowSending(station.panel, false);
     station.panel.txtMetar.setBackColor(color::Yellow);
@@ -38,7 +40,9 @@ void proposeReports(Workstation& station) {
     setRoutineReportsDue(station.reports, true);
 }
 
+// Formed again from the latest values, for sending.
 void openTerm(Workstation& station) {
+    FormirMetar(station, ReportKind::Routine, true);
     station.sounds.PlayWav("sendMetar.wav");
     allowSending(station.panel, true);
     keepVapourPressureOfTerm(station);

@@ -18,7 +18,8 @@ QString deskOf(ObserverRig& rig) {
 } // namespace
 
 TEST(Timetable, RunsThroughBothHalvesOfTheHour) {
-    for (const char* start : {"2031-03-14 10:24:00", "2031-03-14 10:54:00"}) {
+    for (const auto& [start, term] :
+         {std::pair{"2031-03-14 10:24:00", "141030Z"}, {"2031-03-14 10:54:00", "141100Z"}}) {
         ObserverRig rig{start};
         for (const QString name : {"formMetar.wav", "sendMetar.wav"})
             rig.files.write("Wav/" + name, wavFile(1s));
@@ -28,11 +29,20 @@ TEST(Timetable, RunsThroughBothHalvesOfTheHour) {
         // The timetable's own phrases; the barometer's QNH has its own.
         EXPECT_THAT(rig.speaker.heard.filter("Metar.wav"), ElementsAre("formMetar.wav"));
         EXPECT_EQ(deskOf(rig), "checks edit-METAR edit-METREP send");
+        EXPECT_EQ(rig.panel().txtMetar.text(), "");
         rig.clock.advance(1s);
         EXPECT_EQ(deskOf(rig), "due");
         EXPECT_EQ(rig.panel().txtMetRep.backColor(), color::Yellow);
+        // Proposed a minute ahead of the term, and formed again at it.
+        EXPECT_THAT(rig.panel().txtMetar.text().toStdString(),
+                    testing::StartsWith(QString{"METAR UKNN %1 "}.arg(term).toStdString()));
+        EXPECT_THAT(rig.panel().txtMetRep.text().toStdString(),
+                    testing::StartsWith(QString{"MET REPORT UKNN %1 "}.arg(term).toStdString()));
+        rig.panel().txtMetar.setText("");
         rig.clock.advance(1min);
         EXPECT_EQ(deskOf(rig), "due edit-METAR edit-METREP send");
+        EXPECT_THAT(rig.panel().txtMetar.text().toStdString(),
+                    testing::StartsWith(QString{"METAR UKNN %1 "}.arg(term).toStdString()));
         rig.clock.advance(2min);
         EXPECT_EQ(deskOf(rig), "checks edit-METREP send");
         EXPECT_EQ(rig.panel().txtMetar.backColor(), color::LightGrey);
