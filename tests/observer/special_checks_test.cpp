@@ -85,6 +85,13 @@ private:
 TEST_F(Checks, NothingChangedProposesNothing) {
     EXPECT_EQ(speciMinute(), "");
     EXPECT_EQ(specialMinute(), "");
+    outside.files.write("Wav/predlSpeci.wav", wavFile(1s));
+    outside.files.write("Wav/predlSpecial.wav", wavFile(1s));
+    ProvSPECI(station);
+    ProvSPECIAL(station);
+    EXPECT_EQ(station.panel.txtMetar.text(), "");
+    EXPECT_EQ(station.panel.txtMetRep.text(), "");
+    EXPECT_THAT(outside.speaker.heard, IsEmpty());
 }
 
 TEST_F(Checks, SpeciWindDirectionTurnsByMoreThanSixtyDegrees) {
@@ -274,6 +281,10 @@ TEST_F(Checks, ProposingASpeciMarksSoundsAndNamesTheLastReason) {
     EXPECT_EQ(panel.txtMetar.backColor(), color::PaleCyan);
     EXPECT_EQ(panel.txtMetRep.backColor(), color::PaleCyan);
     EXPECT_THAT(outside.speaker.heard, ElementsAre("predlSpeci.wav"));
+    // Both texts are formed, and the observer is reminded of the SPECI alone.
+    EXPECT_TRUE(panel.txtMetar.text().startsWith("SPECI ")) << panel.txtMetar.text().toStdString();
+    EXPECT_TRUE(panel.txtMetRep.text().startsWith("SPECIAL ")) << panel.txtMetRep.text().toStdString();
+    EXPECT_TRUE(panel.LabelMSG.caption().startsWith("Проверьте необходимость формирования сообщения SPECI в"));
 }
 
 TEST_F(Checks, SpecialImprovementsComeInTheTenthMinuteAndStay) {
@@ -422,6 +433,9 @@ TEST_F(Checks, ProposingASpecialMarksSoundsAndLetsTheMetReportGo) {
     EXPECT_FALSE(panel.txtMetar.backColor().isValid());
     EXPECT_TRUE(panel.cmSendMETREP.isEnabled());
     EXPECT_THAT(outside.speaker.heard, ElementsAre("predlSpecial.wav"));
+    EXPECT_TRUE(panel.txtMetRep.text().startsWith("SPECIAL ")) << panel.txtMetRep.text().toStdString();
+    EXPECT_EQ(panel.txtMetar.text(), "");
+    EXPECT_TRUE(panel.LabelMSG.caption().startsWith("Проверьте необходимость формирования сообщения SPECIAL в"));
 }
 
 } // namespace
