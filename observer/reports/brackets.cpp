@@ -60,6 +60,7 @@ bool belowRange(int rvr) {
     return rvr == RVRBelow200 || rvr == RVRBelow50 || rvr == RVRBelowLimit;
 }
 
+/// 0 is an RVR below the range, as the SPECI check also takes it, not one above every threshold.
 int speciRvrOf(int rvr, bool belowLimit) {
     if (belowLimit) return missing(rvr) ? AboveRvr : 0;
     if (belowRange(rvr) || rvr == 0) return 0;
@@ -205,6 +206,7 @@ void OpredPorogSPECIAL(Workstation& station) {
         return inUse(chosen) ? &chosen : nullptr;
     };
 
+    // The reported cross wind loses its side before it is rounded; the check rounds first.
     if (const SpecialTable* cross = table(special_kind::CrossWind); cross && report.VeterBok != NoData)
         bracketRising(brackets[special_kind::CrossWind], *cross, roundHalfUp(std::abs(report.VeterBok)));
     if (const SpecialTable* wind = table(special_kind::Wind))
