@@ -8,6 +8,8 @@
 #include "observer/processing/day_phase.h"
 #include "observer/processing/fifteen_second_rows.h"
 #include "observer/processing/wind_averages.h"
+#include "observer/reports/speci_check.h"
+#include "observer/reports/special_check.h"
 #include "platform/files.h"
 
 namespace nuvra::observer {
@@ -106,6 +108,10 @@ void MainCycle::runMinuteJobs(const Tick& tick) {
     ProvRedLabel(m_station);
     m_minuteJob.ObnovlTekLabel();
     runTimetable(m_station);
+    if (m_station.reports.ProvSpeciOn) {
+        ProvSPECI(m_station);
+        ProvSPECIAL(m_station);
+    }
 }
 
 void MainCycle::runHourlyJob(const Tick& tick) {

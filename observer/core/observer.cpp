@@ -10,6 +10,8 @@
 #include "observer/processing/day_phase.h"
 #include "observer/processing/manual_entries.h"
 #include "observer/processing/runway_lights.h"
+#include "observer/reports/brackets.h"
+#include "observer/reports/threshold_file.h"
 #include "platform/operating_system.h"
 
 namespace nuvra::observer {
@@ -49,7 +51,12 @@ bool Observer::Main() {
     setUpPanel(m_station.panel, m_station.settings, m_station.TekVremya.date());
     SetRabKurs(m_station);
     connectWorkingEndChoice(m_station, [this] { m_cycle.minuteJob().recomputeForWorkingEnd(); });
+    ReadPorogSPECI(m_station);
+    OtobrPorogSPECI(m_station);
     if (!readSensorSections()) return false;
+    ReadPorogSPECIAL(m_station);
+    startSpecialBrackets(m_station);
+    connectBrackets(m_station);
     connectDayPhaseControls(m_station);
     connectLightsLists(m_station);
     startLights(m_station);

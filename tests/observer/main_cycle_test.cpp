@@ -38,12 +38,18 @@ TEST(MainCycle, CrossesMidnightAndAMonthsEnd) {
 
     rig.runUntil("2031-04-01 00:00:01");
 
-    EXPECT_THAT(rig.journal(Old), ElementsAre("23:58:00 Начали работу с системой",
-                                              "23:58:00 Автоматически установлено время суток - НОЧЬ",
-                                              "23:58:00 Огни на ВПП установлены в режим ОВИ ступень 4",
-                                              "23:59:01 *** Потеряна связь с АРМ синоптика ***",
-                                              "00:00:00 Сутки окончились. Система продолжает работу"));
-    EXPECT_THAT(rig.journal(New), ElementsAre("00:00:00 Начат новый суточный журнал. Система продолжает работу"));
+    // The routine reports proposed at 23:59 and 00:00 are not this test's matter.
+    const auto journal = [&](const QString& day) {
+        QStringList records = rig.journal(day);
+        records.removeIf([](const QString& record) { return record.contains(" Предложено "); });
+        return records;
+    };
+    EXPECT_THAT(journal(Old), ElementsAre("23:58:00 Начали работу с системой",
+                                          "23:58:00 Автоматически установлено время суток - НОЧЬ",
+                                          "23:58:00 Огни на ВПП установлены в режим ОВИ ступень 4",
+                                          "23:59:01 *** Потеряна связь с АРМ синоптика ***",
+                                          "00:00:00 Сутки окончились. Система продолжает работу"));
+    EXPECT_THAT(journal(New), ElementsAre("00:00:00 Начат новый суточный журнал. Система продолжает работу"));
     expectRowTimes(rig, Old, {"2031-03-31 20:59:45", "2031-03-31 21:00:00", "2031-03-31 23:57:45"});
     expectRowTimes(rig, New, {"2031-03-31 21:00:00", "2031-03-31 23:57:45"});
     EXPECT_THAT(rig.rows(New, "SELECT * FROM SystemWork"), ElementsAre("2031-03-31 23:58:00|1"));
@@ -155,12 +161,17 @@ TEST(MainCycle, AnUnavailableFileIsReportedOnceForEachOutage) {
         ObserverRig rig{"2031-03-31 23:59:59"};
         ASSERT_TRUE(rig.start());
         const auto reports = [&] { return rig.journal("2031_04/01_04").filter("Неисправность"); };
+        // The term's reminder follows in the same pass, so the status line is watched as it changes.
+        QStringList shownInRed;
+        const Label& status = rig.panel().LabelMSG;
+        QObject::connect(&status, &Control::changed, [&] {
+            if (status.backColor() == color::Red) shownInRed += status.caption();
+        });
 
         rig.files.obstruct(file);
         rig.clock.advance(50s); // before the silent forecaster's link is given up
         EXPECT_THAT(reports(), ElementsAre(Holds(file)));
-        EXPECT_THAT(rig.panel().LabelMSG.caption(), Holds(file));
-        EXPECT_EQ(rig.panel().LabelMSG.backColor(), color::Red);
+        EXPECT_THAT(shownInRed, testing::Contains(Holds(file)));
         EXPECT_EQ(rig.panel().DaTime.caption(), "01.04.2031 00:00:49");
 
         rig.files.remove(file);
