@@ -49,6 +49,7 @@ void MainCycle::pass(const Tick& tick) {
         followTimeOfDay(m_station, table->CalcTimeOfDay(m_station.TekVremya));
     m_poll.POS_All_Datch();
     refreshShowAndSend(tick);
+    if ((tick.now.second() + 1) % 10 == 0) m_telegraph.SendTelegr(); // at seconds 9, 19 ... 59
     if (tick.every(30s)) m_backupWatch.check();
     if (tick.now.second() >= 58) m_snapshot.ZapisSensorDat();
     m_heartbeat.beat();

@@ -8,6 +8,7 @@
 #include "observer/core/tick.h"
 #include "observer/core/value_display.h"
 #include "observer/links/display_line.h"
+#include "observer/links/telegraph_link.h"
 #include "observer/processing/day_database.h"
 
 namespace nuvra::observer {
@@ -26,6 +27,8 @@ public:
     /// The instruments' poll round, which the instrument windows also drive.
     PollRound& poll() { return m_poll; }
     MinuteJob& minuteJob() { return m_minuteJob; }
+    GalenHandOver& galen() { return m_galen; }
+    TelegraphLink& telegraph() { return m_telegraph; }
 
 signals:
     /// A new day has no database. The observer has been told, and the cycle has stopped.
@@ -51,6 +54,8 @@ private:
     ValueDisplay m_display{m_station};
     MinuteJob m_minuteJob{m_station, m_database};
     DisplayLine m_displayLine{m_station};
+    GalenHandOver m_galen{m_station};
+    TelegraphLink m_telegraph{m_station, m_galen};
     Timer Timer1;
     DateTime PredVremya;     // the time of the last pass
     QDate m_monthOfPrevious; // the first day of the month that ChasTablicaPred holds

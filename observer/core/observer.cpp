@@ -7,6 +7,7 @@
 #include "observer/core/settings_reader.h"
 #include "observer/core/timetable.h"
 #include "observer/core/working_end.h"
+#include "observer/links/telegram_templates.h"
 #include "observer/processing/day_phase.h"
 #include "observer/processing/manual_entries.h"
 #include "observer/processing/runway_lights.h"
@@ -45,6 +46,7 @@ bool Observer::Main() {
     if (!os::useDecimalPoint()) m_station.notices.ShowMSG("Невозможно поменять разделитель на точку");
     if (!readSettings()) return false;
     openSerialLines();
+    if (!setUpTelegrams()) return false;
 
     beginDay();
     m_station.journal.ZapisGurnal("Начали работу с системой");
@@ -90,6 +92,14 @@ bool Observer::readSettings() {
 void Observer::openSerialLines() {
     openLine(m_station.links.PortPDSinopt, m_station.settings.PortPDSinopt, notice::PortPDSinopt, m_station.notices);
     openLine(m_station.links.PortTlgrf, m_station.settings.PortTlgrf, notice::PortTlgrf, m_station.notices);
+}
+
+/// Telegrams that go through templates need them, and those that go through the folders the folders' settings.
+bool Observer::setUpTelegrams() {
+    const HandOver mode = m_station.settings.VidPosilkiSvodki;
+    if (mode == HandOver::TelegraphPC) return true;
+    if (mode == HandOver::GalenFolders && !m_cycle.galen().InitGalenSvyaz()) return false;
+    return ReadTelShablony(m_station);
 }
 
 // One reading of the clock serves journal, database and cycle, so a start that lasts over midnight rolls all of them.

@@ -34,6 +34,7 @@ private:
     bool claimWorkplace();
     bool readSettings();
     void openSerialLines();
+    bool setUpTelegrams();
     void beginDay();
     bool readSensorSections();
     void decideDayPhase();

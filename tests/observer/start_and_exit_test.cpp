@@ -104,7 +104,7 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
     auto world = simulator::World::make(clock, rig.files.path("simulator/simulator.ini"));
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<simulator::World>>(world));
     rig.files.write("platform.ini",
-                    "[Ports]\nCOM1=simulator/links/COM1\nCOM3=simulator/links/COM3\n"
+                    "[Ports]\nCOM1=simulator/links/COM1\nCOM2=simulator/links/COM2\nCOM3=simulator/links/COM3\n"
                     "COM4=simulator/links/COM4\nCOM5=simulator/links/COM5\nCOM7=simulator/links/COM7\n"
                     "COM10=simulator/links/COM10\nCOM11=simulator/links/COM11\n"
                     "COM15=simulator/links/COM15\nCOM16=simulator/links/COM16\nCOM17=simulator/links/COM17\n"
