@@ -51,6 +51,7 @@ void manualPhaseClick(Workstation& station, int index, bool byIntensities) {
     // Bright day has no record of its own; it works with the day's tables, as the automatic one does.
     if (phase != DayPhase::BrightDay) station.journal.ZapisGurnal("Установлено время суток - " + word(phase));
     station.reports.DenSPECIAL = dayTables(phase);
+    emit station.reportEvents.specialBracketsDue();
 }
 
 void switchOmiOff(Workstation& station) {
@@ -64,10 +65,12 @@ void SetVremyaSutok(Workstation& station, DayPhase phase) {
     if (phase == station.lighting.VremyaSutok) return;
     station.lighting.VremyaSutok = phase;
     refreshRvr(station);
-    if (phase == DayPhase::Undecided) return;
-    station.panel.lTOD.setCaption("Время суток определено автоматически: " + word(phase));
-    station.journal.ZapisGurnal("Автоматически установлено время суток - " + word(phase));
-    station.reports.DenSPECIAL = dayTables(phase);
+    if (phase != DayPhase::Undecided) {
+        station.panel.lTOD.setCaption("Время суток определено автоматически: " + word(phase));
+        station.journal.ZapisGurnal("Автоматически установлено время суток - " + word(phase));
+        station.reports.DenSPECIAL = dayTables(phase);
+    }
+    emit station.reportEvents.specialBracketsDue();
 }
 
 void followTimeOfDay(Workstation& station, TimeOfDay answer) {

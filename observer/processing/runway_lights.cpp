@@ -76,7 +76,10 @@ void lightsClick(Workstation& station, Choice& list, bool byStages, int step) {
         list.setIndex(station.lighting.StupenOgni);
         return;
     }
-    if (step == lights::Off) resetTenMinuteRvr(station);
+    if (step == lights::Off) {
+        resetTenMinuteRvr(station);
+        emit station.reportEvents.lightsSwitchedOff();
+    }
     if (step != station.lighting.StupenOgni) {
         station.lighting.StupenOgni = step;
         if (!automaticPhase(station)) limitManualPhases(station, step, byStages);

@@ -73,6 +73,34 @@ TEST_F(PhaseAndLights, EachNewPhaseIsShownRecordedAndChoosesItsSpecialTables) {
     }
 }
 
+TEST_F(PhaseAndLights, EveryNewPhaseAndEverySwitchOffReachTheBrackets) {
+    int bracketsDue = 0;
+    int switchedOff = 0;
+    QObject::connect(&station.reportEvents, &ReportEvents::specialBracketsDue, [&] { ++bracketsDue; });
+    QObject::connect(&station.reportEvents, &ReportEvents::lightsSwitchedOff, [&] { ++switchedOff; });
+    automatic();
+    SetVremyaSutok(station, DayPhase::Night);
+    EXPECT_EQ(bracketsDue, 1);
+    SetVremyaSutok(station, DayPhase::Night);
+    EXPECT_EQ(bracketsDue, 1);
+    panel().ComboOgni.pick(lights::Off); // refused at night
+    EXPECT_EQ(switchedOff, 0);
+    SetVremyaSutok(station, DayPhase::Day);
+    EXPECT_EQ(bracketsDue, 2);
+    panel().ComboOgni.pick(2);
+    panel().ComboOgni.pick(lights::Off);
+    EXPECT_EQ(switchedOff, 1);
+
+    // By hand, every option chosen determines them again, bright day included.
+    station.settings.TimeOfDayCalc = {};
+    station.settings.NetOgni = false;
+    for (const int option : {2, 3, 0}) {
+        bracketsDue = 0;
+        panel().OptionDay_Nightnew.pick(option);
+        EXPECT_EQ(bracketsDue, 1) << option;
+    }
+}
+
 TEST_F(PhaseAndLights, ForcingOnePhaseCancelsTheOtherFirst) {
     automatic();
     station.settings.NetOgni = false;
