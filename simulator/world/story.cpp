@@ -90,7 +90,8 @@ std::variant<Story, QString> Story::parse(const QString& text) {
         const QString keyword = words[0].toLower();
         std::vector<double> values;
         const bool namesKit = keyword == "silence" || keyword == "garble";
-        const qsizetype first = namesKit ? 2 : 1;
+        const bool namesConduct = keyword == "telegraph" || keyword == "galen";
+        const qsizetype first = namesKit || namesConduct ? 2 : 1;
         for (qsizetype word = first; word < words.size(); ++word) {
             const std::optional<double> value = number(words[word]);
             if (!value) return refuse(QString{"\"%1\" is not a number"}.arg(words[word]));
@@ -120,6 +121,17 @@ std::variant<Story, QString> Story::parse(const QString& text) {
             if (values[0] < 0 || values[1] <= values[0]) return refuse("a span ends after it starts, from minute 0 on");
             story.m_spans.push_back({words[1].toUpper(), keyword == "silence" ? Mischief::Silence : Mischief::Garble,
                                      values[0], values[1]});
+        } else if (namesConduct) {
+            const bool telegraph = keyword == "telegraph";
+            const QString word = words.size() > 1 ? words[1].toLower() : QString{};
+            const QStringList handlings =
+                telegraph ? QStringList{"answer", "refuse", "silent"} : QStringList{"take", "refuse", "silent"};
+            if (!handlings.contains(word) || values.size() != 2)
+                return refuse(
+                    QString{"a %1 needs %2, its first and its last minute"}.arg(keyword, handlings.join('|')));
+            if (values[0] < 0 || values[1] <= values[0]) return refuse("a span ends after it starts, from minute 0 on");
+            (telegraph ? story.m_telegraph : story.m_galen)
+                .push_back({Handling(handlings.indexOf(word)), values[0], values[1]});
         } else if (const std::optional<QString> refusal = story.addQuantity(words[0], values)) {
             return refuse(*refusal);
         }
@@ -193,6 +205,12 @@ std::optional<Mischief> Story::mischief(const QString& kit, double minute) const
         if (span.kit.compare(kit, Qt::CaseInsensitive) == 0 && minute >= span.from && minute < span.to)
             return span.mischief;
     return std::nullopt;
+}
+
+Handling Story::handling(const std::vector<Conduct>& spans, double minute) {
+    for (const Conduct& span : spans)
+        if (minute >= span.from && minute < span.to) return span.handling;
+    return Handling::Accept;
 }
 
 double Weather::minute(Duration uptime) const {

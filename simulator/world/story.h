@@ -45,6 +45,19 @@ struct Span {
     double to = 0;
 };
 
+/// What the telegraph PC or the message-exchange program does with a telegram over a span of the story.
+enum class Handling {
+    Accept, ///< takes it and says so
+    Refuse, ///< the telegraph PC answers with its error, the message-exchange program moves it to its error box
+    Silent, ///< does nothing with it
+};
+
+struct Conduct {
+    Handling handling = Handling::Accept;
+    double from = 0; ///< minutes
+    double to = 0;
+};
+
 /// A weather story read from its text file; see station/simulator/story.txt for the format.
 class Story {
 public:
@@ -58,6 +71,10 @@ public:
     /// What the kit does at that minute, if anything out of the ordinary.
     std::optional<Mischief> mischief(const QString& kit, double minute) const;
     const std::vector<Span>& spans() const { return m_spans; }
+    /// What the telegraph PC does with a telegram at that minute; it accepts where the story says nothing.
+    Handling telegraph(double minute) const { return handling(m_telegraph, minute); }
+    /// The same of the message-exchange program.
+    Handling galen(double minute) const { return handling(m_galen, minute); }
 
     /// Places of the runway: 0 its middle, 1 and 2 its ends.
     static constexpr int Places = 3;
@@ -75,10 +92,13 @@ public:
 private:
     /// Takes a line of a quantity; nothing, or why not.
     std::optional<QString> addQuantity(const QString& word, const std::vector<double>& values);
+    static Handling handling(const std::vector<Conduct>& spans, double minute);
 
     quint32 m_seed = 1;
     std::array<std::vector<WindPoint>, 2> m_wind;
     std::vector<Span> m_spans;
+    std::vector<Conduct> m_telegraph;
+    std::vector<Conduct> m_galen;
 };
 
 /// A story played from a moment of a clock: the wind as the instruments feel it, with gusts and a wandering vane
@@ -95,6 +115,8 @@ public:
     double minute(Duration uptime) const;
     Wind wind(int runwayEnd, Duration uptime) const;
     std::optional<Mischief> mischief(const QString& kit, Duration uptime) const;
+    Handling telegraph(Duration uptime) const { return m_story.telegraph(minute(uptime)); }
+    Handling galen(Duration uptime) const { return m_story.galen(minute(uptime)); }
     quint32 seed() const { return m_story.seed(); }
 
     /// m; 0 when there is no cloud.

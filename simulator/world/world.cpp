@@ -1,6 +1,8 @@
 #include "simulator/world/world.h"
 
+#include "common/character_codes.h"
 #include "platform/clock.h"
+#include "platform/code_page.h"
 #include "platform/ini_file.h"
 #include "simulator/world/device_kinds.h"
 #include "simulator/world/instrument_bus.h"
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+
+#include <cstdio>
 
 namespace nuvra::simulator {
 
@@ -35,15 +39,26 @@ QStringList World::links() const {
 
 std::variant<std::unique_ptr<World>, QString> World::make(Clock& clock, const QString& path) {
     const QDir folder = QFileInfo{path}.absoluteDir();
-    return build(clock, path,
-                 [&clock, folder](World& world, const QString&, const QString&, const QString& link,
-                                  const LineSettings& line, FarEnd& end) -> std::optional<QString> {
-                     auto terminal =
-                         PseudoTerminal::make(clock, QDir::cleanPath(folder.absoluteFilePath(link)), line, end);
-                     if (const QString* refusal = std::get_if<QString>(&terminal)) return *refusal;
-                     world.m_terminals.push_back(std::get<0>(std::move(terminal)));
-                     return std::nullopt;
-                 });
+    const auto printed = [](const QString& line) {
+        std::printf("simulator: %s\n", qPrintable(line));
+        std::fflush(stdout);
+    };
+    auto made = build(
+        clock, path,
+        [&clock, folder](World& world, const QString&, const QString&, const QString& link, const LineSettings& line,
+                         FarEnd& end) -> std::optional<QString> {
+            auto terminal = PseudoTerminal::make(clock, QDir::cleanPath(folder.absoluteFilePath(link)), line, end);
+            if (const QString* refusal = std::get_if<QString>(&terminal)) return *refusal;
+            world.m_terminals.push_back(std::get<0>(std::move(terminal)));
+            return std::nullopt;
+        },
+        printed);
+    if (auto* world = std::get_if<std::unique_ptr<World>>(&made); world && (*world)->m_galen) {
+        auto& timer = (*world)->m_galenTimer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [galen = (*world)->m_galen.get()] { galen->look(); });
+        timer->start(1000);
+    }
+    return made;
 }
 
 std::variant<std::unique_ptr<World>, QString> World::inMemory(Clock& clock, const QString& path, MemoryLines& observer,
@@ -61,10 +76,12 @@ std::variant<std::unique_ptr<World>, QString> World::inMemory(Clock& clock, cons
                          return QString{"[%1] is not named as a COM port"}.arg(section);
                      observer.attach(number, end, line);
                      return std::nullopt;
-                 });
+                 },
+                 {});
 }
 
-std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const QString& path, const Wiring& wiring) {
+std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const QString& path, const Wiring& wiring,
+                                                           const Teller& tell) {
     if (!QFileInfo::exists(path)) return QString{"there is no %1"}.arg(path);
     const IniFile settings = IniFile::load(path);
     const QDir folder = QFileInfo{path}.absoluteDir();
@@ -119,6 +136,36 @@ std::variant<std::unique_ptr<World>, QString> World::build(Clock& clock, const Q
         if (const auto refusal = open(section, "Link", std::get<LineSettings>(line), *bus)) return *refusal;
         world->m_ends.push_back(std::move(bus));
     }
+    // A telegraph PC is a section that names its mode in Telegraph; in mode 4 it answers with the texts OK and Error,
+    // written as in the observer's templates.
+    for (const QString& section : settings.sections()) {
+        const QString telegraph = settings.text(section, "Telegraph");
+        if (telegraph.isEmpty()) continue;
+        const int mode = telegraph.toInt();
+        if (mode != 1 && mode != 4) return QString{"[%1] is a telegraph PC of mode 1 or 4"}.arg(section);
+        const auto line = lineOf(section);
+        if (const QString* refusal = std::get_if<QString>(&line)) return *refusal;
+        TelegraphPC::Answers answers;
+        if (mode == 4) {
+            const auto ok = withCharacterCodes(settings.text(section, "OK"));
+            const auto error = withCharacterCodes(settings.text(section, "Error"));
+            if (!ok || ok->isEmpty() || !error || error->isEmpty())
+                return QString{"[%1] needs the answers OK and Error"}.arg(section);
+            answers = {encode(*ok), encode(*error)};
+        }
+        auto pc = std::make_unique<TelegraphPC>(clock, *world->m_weather, mode, std::move(answers), tell);
+        if (const auto refusal = open(section, "Link", std::get<LineSettings>(line), *pc)) return *refusal;
+        world->m_telegraphs.push_back(pc.get());
+        world->m_ends.push_back(std::move(pc));
+    }
+    if (!settings.text("Galen", "Outbox").isEmpty()) {
+        const QString errorBox = settings.text("Galen", "ErrorBox");
+        if (errorBox.isEmpty()) return QString{"[Galen] needs an ErrorBox"};
+        world->m_galen =
+            std::make_unique<GalenProgram>(clock, *world->m_weather, Folder{inFolder(settings.text("Galen", "Outbox"))},
+                                           Folder{inFolder(errorBox)}, tell);
+    }
+
     for (const Span& span : world->m_story->spans())
         if (!kits.contains(span.kit))
             return QString{"%1 names the kit %2, which is on no line"}.arg(storyFile, span.kit);

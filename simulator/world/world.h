@@ -5,6 +5,9 @@
 #include "simulator/world/pseudo_terminal.h"
 #include "simulator/world/shared_line.h"
 #include "simulator/world/story.h"
+#include "simulator/world/telegrams.h"
+
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -36,6 +39,11 @@ public:
     QStringList links() const;
     /// Null when the settings have none.
     SharedLine* sharedLine() const { return m_sharedLine.get(); }
+    /// The telegraph PCs, in the order of the settings.
+    std::vector<TelegraphPC*> telegraphs() const { return m_telegraphs; }
+    /// Null when the settings name no message-exchange program. The simulator has it look into its out-box every
+    /// second; a test in memory lets it look by hand.
+    GalenProgram* galen() const { return m_galen.get(); }
 
 private:
     /// Lays one line of the settings: its section, the key that names it, the name given, the line and its far end.
@@ -44,12 +52,16 @@ private:
                                                         const QString& name, const LineSettings& line, FarEnd& end)>;
 
     World() = default;
-    static std::variant<std::unique_ptr<World>, QString> build(Clock& clock, const QString& path, const Wiring& wiring);
+    static std::variant<std::unique_ptr<World>, QString> build(Clock& clock, const QString& path, const Wiring& wiring,
+                                                               const Teller& tell);
 
     std::unique_ptr<Story> m_story;
     std::unique_ptr<Weather> m_weather;
     std::vector<std::unique_ptr<FarEnd>> m_ends;
     std::unique_ptr<SharedLine> m_sharedLine;
+    std::vector<TelegraphPC*> m_telegraphs;
+    std::unique_ptr<GalenProgram> m_galen;
+    std::unique_ptr<QTimer> m_galenTimer;
     std::vector<std::unique_ptr<PseudoTerminal>> m_terminals;
 };
 
