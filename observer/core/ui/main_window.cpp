@@ -17,8 +17,7 @@ QWidget* pages(Panel& panel) {
     QTabWidget* tabs = pagesFor(panel.SSTab1, "SSTab1");
     fillReportDesk(tabs->widget(page::Metar), panel);
 
-    auto* synop = new QVBoxLayout{tabs->widget(page::Synop)};
-    synop->addWidget(labelFor(panel.LTimeSYNOP, "LTimeSYNOP", sansFont(15)), 0, Qt::AlignTop);
+    fillSynopPage(tabs->widget(page::Synop), panel);
 
     auto* minuteTable = new QHBoxLayout{tabs->widget(page::MinuteTable)};
     minuteTable->addWidget(listFor(panel.lData, "lData"), 0, Qt::AlignLeft);

@@ -3,6 +3,7 @@
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
 #include "common/ui/value_frame.h"
+#include "observer/base/report_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,31 @@ namespace nuvra::observer {
 namespace {
 
 constexpr int ButtonWidth = 48;
+constexpr int ButtonHeight = 44;
+
+/// What the picture buttons say when the pointer rests on them, and the fixed captions of the desk.
+void describeButtons(Panel& panel) {
+    const std::pair<Button*, const char*> tips[] = {
+        {&panel.genMETAR, "Сформировать METAR и MET REPORT (SPECI и SPECIAL)"},
+        {&panel.genMETREP, "Сформировать MET REPORT (SPECIAL)"},
+        {&panel.cbTrendMetar, "Ввести TREND вручную"},
+        {&panel.Command4, "Передать дополнительную информацию"},
+        {&panel.SendSvodka, "Отправить телеграмму"},
+        {&panel.cmSendCorM, "Отправить METAR COR"},
+        {&panel.cmSendCorS, "Отправить SPECI COR"},
+        {&panel.cmSendOpoz, "Отправить опоздавший METAR"},
+        {&panel.GenSynop, "Сформировать SYNOP"},
+        {&panel.Comm2_Peredacha, "Отправить SYNOP"},
+    };
+    for (const auto& [button, tip] : tips)
+        if (button->toolTip().isEmpty()) button->setToolTip(tip);
+    for (Button& button : panel.ComDELporog) {
+        button.setCaption("X");
+        button.setToolTip("Снять порог");
+    }
+    panel.TextP1[0].setText("60");
+    panel.TextP1[1].setText("5");
+}
 
 QWidget* reportBox(TextBox& box, const QString& name) {
     QPlainTextEdit* editor = editorFor(box, name);
@@ -24,34 +50,96 @@ QWidget* reportBox(TextBox& box, const QString& name) {
     return editor;
 }
 
-QWidget* sendButton(Button& button, const QString& name) {
+/// A box of one short line, as the thresholds have.
+QWidget* smallBox(TextBox& box, const QString& name, int characters = 6) {
+    QPlainTextEdit* editor = editorFor(box, name);
+    editor->setFont(monospaceFont(15, QFont::Bold));
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setFixedHeight(editor->fontMetrics().height() + 12);
+    editor->setFixedWidth(editor->fontMetrics().horizontalAdvance(QString(characters, '0')) + 16);
+    return editor;
+}
+
+QPushButton* pictureButton(Button& button, const QString& name, QStyle::StandardPixmap picture) {
     QPushButton* widget = buttonFor(button, name);
-    widget->setIcon(widget->style()->standardIcon(QStyle::SP_ArrowForward));
+    widget->setIcon(widget->style()->standardIcon(picture));
     widget->setIconSize({28, 28});
-    widget->setFixedSize(ButtonWidth, 44);
+    widget->setFixedSize(ButtonWidth, ButtonHeight);
     return widget;
+}
+
+QWidget* sendButton(Button& button, const QString& name) {
+    return pictureButton(button, name, QStyle::SP_ArrowForward);
+}
+
+QWidget* formButton(Button& button, const QString& name) {
+    return pictureButton(button, name, QStyle::SP_FileDialogDetailedView);
+}
+
+/// The term or time of a report and why it is proposed, in a line above its box.
+QLayout* reportHeading(Label& term, const QString& termName, Label& reason, const QString& reasonName) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins({});
+    FittedLabel* when = labelFor(term, termName, sansFont(13, QFont::Bold));
+    when->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FittedLabel* why = labelFor(reason, reasonName, sansFont(13, QFont::Bold));
+    why->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setColors(why, color::Red, {});
+    row->addWidget(when, 2);
+    row->addWidget(why, 3);
+    return row;
+}
+
+QLayout* buttonPair(QWidget* first, QWidget* second) {
+    auto* pair = new QHBoxLayout;
+    pair->setContentsMargins({});
+    pair->setSpacing(2);
+    pair->addWidget(first);
+    if (second) pair->addWidget(second);
+    pair->addStretch();
+    return pair;
 }
 
 QLayout* reportBoxes(Panel& panel) {
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    const auto add = [&](const QString& text, QWidget* box, int share, QWidget* button = nullptr) {
-        grid->addWidget(legend(text), row, 0);
+    const auto add = [&](QWidget* title, QWidget* box, int share, QLayout* buttons = nullptr) {
+        grid->addWidget(title, row, 0);
         grid->addWidget(box, row, 1);
-        if (button) grid->addWidget(button, row, 2, Qt::AlignTop);
+        if (buttons) grid->addLayout(buttons, row, 2, Qt::AlignTop);
         grid->setRowStretch(row++, share);
     };
+    const auto heading = [&](QLayout* line) { grid->addLayout(line, row++, 1); };
     QWidget* radar = buttonFor(panel.cbMRLTel, "cbMRLTel");
-    radar->setFixedWidth(ButtonWidth);
+    radar->setFixedSize(ButtonWidth, ButtonHeight);
+    QWidget* manualTrend = pictureButton(panel.cbTrendMetar, "cbTrendMetar", QStyle::SP_FileDialogContentsView);
+    QWidget* publish = pictureButton(panel.Command4, "Command4", QStyle::SP_DialogApplyButton);
+    FittedLabel* published = labelFor(panel.Label_Soob_Nabl, "Label_Soob_Nabl", sansFont(13, QFont::Bold));
+    published->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    add("METAR", reportBox(panel.txtMetar, "txtMetar"), 5, sendButton(panel.cmSendMETAR, "cmSendMETAR"));
-    add("MET REPORT", reportBox(panel.txtMetRep, "txtMetRep"), 7, sendButton(panel.cmSendMETREP, "cmSendMETREP"));
-    add("TREND", reportBox(panel.TextTrend, "TextTrend"), 2);
+    heading(reportHeading(panel.LabelSROK[0], "LabelSROK_0", panel.LabelPrS, "LabelPrS"));
+    add(legend("METAR"), reportBox(panel.txtMetar, "txtMetar"), 4,
+        buttonPair(formButton(panel.genMETAR, "genMETAR"), sendButton(panel.cmSendMETAR, "cmSendMETAR")));
+    heading(reportHeading(panel.LabelSROK[1], "LabelSROK_1", panel.lbSPLmotiv, "lbSPLmotiv"));
+    add(legend("MET REPORT"), reportBox(panel.txtMetRep, "txtMetRep"), 7,
+        buttonPair(formButton(panel.genMETREP, "genMETREP"), sendButton(panel.cmSendMETREP, "cmSendMETREP")));
+    add(legend("TREND"), reportBox(panel.TextTrend, "TextTrend"), 2, buttonPair(manualTrend, nullptr));
     grid->addWidget(reportBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
     grid->addWidget(labelFor(panel.LabelTREND, "LabelTREND", sansFont(12)), row++, 1, Qt::AlignLeft); // when it came
-    add("Дополнение", reportBox(panel.MessaSvodka, "MessaSvodka"), 2, radar);
-    add("Доп. инф.", reportBox(panel.Messa, "Messa"), 2);
+
+    auto* remarks = new QWidget;
+    auto* remarksRow = new QHBoxLayout{remarks};
+    remarksRow->setContentsMargins({});
+    remarksRow->addWidget(reportBox(panel.txtRMK, "txtRMK"), 1);
+    remarksRow->addWidget(legend("Дополнение"));
+    remarksRow->addWidget(reportBox(panel.MessaSvodka, "MessaSvodka"), 1);
+    add(legend("RMK"), remarks, 2, buttonPair(radar, nullptr));
+    grid->addWidget(published, row++, 1);
+    add(legend("Доп. инф."), reportBox(panel.Messa, "Messa"), 2, buttonPair(publish, nullptr));
     return grid;
 }
 
@@ -140,6 +228,87 @@ QWidget* tenMinuteValues(const Panel& panel) {
     return group;
 }
 
+/// A page of TabReport with its content at the top.
+QGridLayout* pageGrid(QTabWidget* tabs, int page) {
+    auto* grid = new QGridLayout{tabs->widget(page)};
+    grid->setVerticalSpacing(4);
+    return grid;
+}
+
+void fillOtherTelegrams(QGridLayout* grid, Panel& panel) {
+    QComboBox* kinds = comboFor(panel.VidTelegr, "VidTelegr");
+    kinds->setFont(sansFont(15));
+    kinds->setMinimumContentsLength(14);
+    grid->addWidget(legend("Вид телеграммы"), 0, 0);
+    grid->addWidget(kinds, 0, 1);
+    grid->addWidget(sendButton(panel.SendSvodka, "SendSvodka"), 0, 2, Qt::AlignRight);
+    grid->addWidget(reportBox(panel.EditSvodka, "EditSvodka"), 1, 0, 1, 3);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+void fillSpeciThresholds(QGridLayout* grid, Panel& panel) {
+    grid->addWidget(legend("Ухудшение", Qt::AlignCenter), 0, 1, 1, 2);
+    grid->addWidget(legend("Улучшение", Qt::AlignCenter), 0, 3);
+    const char* kinds[speci_kind::Count] = {"Ветер, м/с", "МДВ, м", "RVR, м", "ВНГО, м"};
+    for (int kind = 0; kind < speci_kind::Count; ++kind) {
+        grid->addWidget(legend(kinds[kind]), kind + 1, 0);
+        grid->addWidget(smallBox(panel.TextPB[kind], elementName("TextPB", kind)), kind + 1, 1);
+        QPushButton* empty = buttonFor(panel.ComDELporog[kind], elementName("ComDELporog", kind));
+        empty->setFixedSize(30, 30);
+        grid->addWidget(empty, kind + 1, 2);
+        grid->addWidget(smallBox(panel.TextPG[kind], elementName("TextPG", kind)), kind + 1, 3);
+    }
+    auto* wind = new QHBoxLayout;
+    wind->addWidget(legend("Ветер: направление, °"));
+    wind->addWidget(smallBox(panel.TextP1[0], "TextP1_0", 3));
+    wind->addSpacing(12);
+    wind->addWidget(legend("скорость, м/с"));
+    wind->addWidget(smallBox(panel.TextP1[1], "TextP1_1", 3));
+    wind->addStretch();
+    grid->addLayout(wind, speci_kind::Count + 1, 0, 1, 5);
+    grid->setRowStretch(speci_kind::Count + 2, 1);
+    grid->setColumnStretch(4, 1);
+}
+
+void fillSpecialThresholds(QGridLayout* grid, Panel& panel) {
+    grid->addWidget(legend("Ухудшение", Qt::AlignCenter), 0, 1);
+    grid->addWidget(legend("Улучшение", Qt::AlignCenter), 0, 2);
+    const std::pair<int, const char*> kinds[] = {
+        {5, "Боковой ветер, м/с"}, {6, "ВНГО, м"}, {7, "RVR, м"}, {8, "МДВ, м"}, {9, "Ветер, м/с"}};
+    int row = 1;
+    for (const auto& [box, text] : kinds) {
+        grid->addWidget(legend(text), row, 0);
+        grid->addWidget(smallBox(panel.TextPB[box], elementName("TextPB", box)), row, 1);
+        grid->addWidget(smallBox(panel.TextPG[box], elementName("TextPG", box)), row++, 2);
+    }
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(3, 1);
+}
+
+void fillCorrections(QGridLayout* grid, Panel& panel) {
+    QWidget* which = optionsFor(panel.OptionCor, "OptionCor");
+    which->setFont(sansFont(15, QFont::Bold));
+    grid->addWidget(which, 0, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(reportBox(panel.txtCorMetar, "txtCorMetar"), 1, 0); // one pair of the two is shown
+    grid->addWidget(reportBox(panel.TxtCorSpeci, "TxtCorSpeci"), 1, 0);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(sendButton(panel.cmSendCorM, "cmSendCorM"));
+    buttons->addWidget(sendButton(panel.cmSendCorS, "cmSendCorS"));
+    buttons->addStretch();
+    grid->addLayout(buttons, 1, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+}
+
+void fillLate(QGridLayout* grid, Panel& panel) {
+    grid->addWidget(legend("Опоздавший METAR"), 0, 0);
+    grid->addWidget(reportBox(panel.TxtOpoz, "TxtOpoz"), 1, 0);
+    grid->addWidget(sendButton(panel.cmSendOpoz, "cmSendOpoz"), 1, 1, Qt::AlignTop);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+}
+
 QWidget* reportPages(Panel& panel) {
     QTabWidget* tabs = pagesFor(panel.TabReport, "TabReport");
     tabs->setUsesScrollButtons(false);
@@ -152,15 +321,48 @@ QWidget* reportPages(Panel& panel) {
     parameters->setRowStretch(1, 1);
     parameters->setColumnStretch(0, 5);
     parameters->setColumnStretch(1, 6);
+
+    fillOtherTelegrams(pageGrid(tabs, report_page::OtherTelegrams), panel);
+    fillSpeciThresholds(pageGrid(tabs, report_page::SpeciThresholds), panel);
+    fillSpecialThresholds(pageGrid(tabs, report_page::SpecialThresholds), panel);
+    fillCorrections(pageGrid(tabs, report_page::Correction), panel);
+    fillLate(pageGrid(tabs, report_page::Late), panel);
     return tabs;
 }
 
 } // namespace
 
 void fillReportDesk(QWidget* page, Panel& panel) {
+    describeButtons(panel);
     auto* row = new QHBoxLayout{page};
     row->addLayout(reportBoxes(panel), 3);
     row->addWidget(reportPages(panel), 2);
+}
+
+void fillSynopPage(QWidget* page, Panel& panel) {
+    auto* column = new QVBoxLayout{page};
+    column->addWidget(labelFor(panel.LTimeSYNOP, "LTimeSYNOP", sansFont(15)), 0, Qt::AlignTop);
+    FittedLabel* term = labelFor(panel.LabelSROK[2], "LabelSROK_2", sansFont(13, QFont::Bold));
+    term->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    column->addWidget(term);
+
+    auto* text = new QHBoxLayout;
+    text->addWidget(reportBox(panel.TextSynop, "TextSynop"), 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(formButton(panel.GenSynop, "GenSynop"));
+    buttons->addWidget(sendButton(panel.Comm2_Peredacha, "Comm2_Peredacha"));
+    buttons->addStretch();
+    text->addLayout(buttons);
+    column->addLayout(text, 1);
+
+    // What the head took of the term's row: the visibility (9) and the cloud base (10); the others stay unknown.
+    auto* values = new QGridLayout;
+    for (int element = 0; element < std::ssize(panel.L_Synop); ++element) {
+        const QString title = element == 9 ? "МДВ" : element == 10 ? "ВНГО" : QString::number(element);
+        values->addWidget(legend(title, Qt::AlignCenter), 0, element);
+        values->addWidget(labelFor(panel.L_Synop[element], elementName("L_Synop", element), sansFont(15)), 1, element);
+    }
+    column->addLayout(values);
 }
 
 } // namespace nuvra::observer
