@@ -10,6 +10,7 @@
 #include "observer/processing/wind_averages.h"
 #include "observer/reports/speci_check.h"
 #include "observer/reports/special_check.h"
+#include "observer/reports/synop.h"
 #include "platform/files.h"
 
 namespace nuvra::observer {
@@ -131,6 +132,7 @@ void MainCycle::runThreeHourlyJob(const Tick& tick) {
     m_station.soil.restartExtremes();
     if (tick.now.hour() == 3) m_database.DeleteOldRows(); // nothing looks back to yesterday any more
     MakeArhFolders(m_station.settings.PathArh, tick.now.date());
+    if (!tick.newDay()) FormirSynop(m_station, m_database, m_station.TekVremya); // the 00 h term only on demand
     m_station.panel.LTimeSYNOP.setCaption("Это сообщение еще не отправлено");
 }
 

@@ -10,6 +10,7 @@
 #include "observer/links/display_line.h"
 #include "observer/links/telegraph_link.h"
 #include "observer/processing/day_database.h"
+#include "observer/reports/report_desk.h"
 
 namespace nuvra::observer {
 
@@ -56,6 +57,7 @@ private:
     DisplayLine m_displayLine{m_station};
     GalenHandOver m_galen{m_station};
     TelegraphLink m_telegraph{m_station, m_galen};
+    ReportDesk m_desk{m_station, m_database, m_telegraph, m_galen};
     Timer Timer1;
     DateTime PredVremya;     // the time of the last pass
     QDate m_monthOfPrevious; // the first day of the month that ChasTablicaPred holds

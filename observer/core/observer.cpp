@@ -70,6 +70,7 @@ bool Observer::Main() {
     armTimetable(m_station);
     decideDayPhase();
     m_cycle.start();
+    if (!m_station.panel.VidTelegr.items().empty()) m_station.panel.VidTelegr.setIndex(0);
     m_station.windows.opened(WindowStack::MainWindow);
     return true;
 }

@@ -19,7 +19,6 @@ struct AdditionalInfoTest : testing::Test {
     Workstation& station = rig.station();
     Panel& panel = station.panel;
     TextBox& box = panel.Messa;
-    AdditionalInfo info{station};
 };
 
 TEST_F(AdditionalInfoTest, PublishesTheTrimmedTextOnceTheBoxWasOpened) {

@@ -1,4 +1,3 @@
-#include "observer/reports/report_desk.h"
 #include "tests/support/observer_rig.h"
 
 namespace nuvra::observer {
@@ -8,7 +7,7 @@ constexpr auto Today = "2031_03/14_03";
 constexpr auto Metar = "METAR UUWW 141230Z 25004MPS 9999 SCT020 05/M02 Q1013 NOSIG";
 constexpr auto Special = "SPECIAL UUWW 141241Z WIND RWY 25 TDZ 250/4MPS VIS RWY 25 TDZ 1500M";
 
-/// A started observer with a desk of its own. The templates name their section, so a telegram shows which was used.
+/// A started observer and its desk. The templates name their section, so a telegram shows which was used.
 struct ReportDeskTest : testing::Test {
     ReportDeskTest() {
         EXPECT_TRUE(started);
@@ -34,9 +33,8 @@ struct ReportDeskTest : testing::Test {
     bool started = rig.start();
     Workstation& station = rig.station();
     Panel& panel = station.panel;
-    GalenHandOver galen{station};
-    TelegraphLink telegraph{station, galen};
-    ReportDesk desk{station, rig.database(), telegraph, galen};
+    GalenHandOver& galen = rig.program->cycle().galen();
+    TelegraphLink& telegraph = rig.program->cycle().telegraph();
 };
 
 TEST_F(ReportDeskTest, AMetarTakesTheTemplateAndDateOfItsHalfHourTerm) {

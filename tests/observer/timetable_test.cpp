@@ -28,7 +28,7 @@ TEST(Timetable, RunsThroughBothHalvesOfTheHour) {
         rig.clock.advance(5min - 1s);
         // The timetable's own phrases; the barometer's QNH has its own.
         EXPECT_THAT(rig.speaker.heard.filter("Metar.wav"), ElementsAre("formMetar.wav"));
-        EXPECT_EQ(deskOf(rig), "checks edit-METAR edit-METREP send");
+        EXPECT_EQ(deskOf(rig), "checks send"); // the boxes are locked from the start to the first term
         EXPECT_EQ(rig.panel().txtMetar.text(), "");
         rig.clock.advance(1s);
         EXPECT_EQ(deskOf(rig), "due");
@@ -57,7 +57,7 @@ TEST(Timetable, AStartArmsItForItsMinuteWithoutMakingAnythingUp) {
         ObserverRig rig{QString{"2031-03-14 10:%1:00"}.arg(minute)};
         ASSERT_TRUE(rig.start());
         rig.clock.advance(5s);
-        EXPECT_EQ(deskOf(rig), QString{due ? "due" : "checks"} + " edit-METAR edit-METREP send") << minute;
+        EXPECT_EQ(deskOf(rig), QString{due ? "due" : "checks"} + " send") << minute;
     }
 }
 

@@ -85,8 +85,8 @@ TEST(World, TheSampleMakesTheLinksOfItsInstrumentsAndItsSharedLine) {
     const Sandbox files;
     files.copySample("simulator");
     SystemClock clock{SystemClock::Reach::ThisProgram};
-    const QStringList names{"COM3",  "COM4",  "COM5",  "COM7",  "COM10", "COM11",   "COM15",     "COM16",
-                            "COM17", "COM18", "COM19", "COM20", "COM2", "COM1", "display", "forecaster"};
+    const QStringList names{"COM3",  "COM4",  "COM5",  "COM7",  "COM10", "COM11", "COM15",   "COM16",
+                            "COM17", "COM18", "COM19", "COM20", "COM2",  "COM1",  "display", "forecaster"};
     {
         auto world = World::make(clock, files.path("simulator.ini"));
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<World>>(world)) << std::get<QString>(world);
