@@ -216,7 +216,8 @@ void ReportDesk::sendMetar() {
     ReportState& reports = m_station.reports;
     const QString text = panel.txtMetar.text();
     const QString kind = holdsWord(text, "SPECI") ? "SPECI" : holdsWord(text, "METAR") ? "METAR" : "";
-    if (kind.isEmpty()) return notSent("METAR", "в тексте нет слова METAR или SPECI");
+    // Only a template needs the word; the telegraph PC takes the text as it stands.
+    if (kind.isEmpty() && byTemplates()) return notSent("METAR", "в тексте нет слова METAR или SPECI");
 
     QString telegram = text;
     if (byTemplates()) {
@@ -235,12 +236,12 @@ void ReportDesk::sendMetar() {
     panel.LabelPrS.setCaption("");
     panel.lbSPLmotiv.setCaption("");
     reports.ZnachMetarOtpr = reports.ZnachMetar;
-    if (kind == "METAR") {
+    // Each word prepares its own correction; the telegram's kind is SPECI when the text holds both.
+    if (holdsWord(text, "METAR")) {
         panel.txtCorMetar.setText(replacedWord(text, "METAR", "METAR COR"));
         panel.TxtOpoz.setText(text);
-    } else {
-        panel.TxtCorSpeci.setText(replacedWord(text, "SPECI", "SPECI COR"));
     }
+    if (holdsWord(text, "SPECI")) panel.TxtCorSpeci.setText(replacedWord(text, "SPECI", "SPECI COR"));
     reports.NaprMetarOtpr = roundHalfEven(leadingNumber(panel.L_Fsr10m.caption()));
     panel.txtMetar.setBackColor(color::LightGrey);
     panel.txtMetar.setLocked(true);
@@ -252,7 +253,7 @@ void ReportDesk::sendMetar() {
     if (kind == "SPECI") {
         done("Сообщение SPECI отправлено в ");
         if (journaled) m_station.journal.ZapisGurnal("* !!! * Отправлено " + text);
-    } else {
+    } else if (kind == "METAR") {
         done("Сообщение METAR передано в ");
         if (journaled) m_station.journal.ZapisGurnal("Отправлен " + text);
     }
@@ -331,7 +332,6 @@ void ReportDesk::sendLateMetar() {
     const QString kind = holdsWord(text, "SPECI") ? "SPECI" : holdsWord(text, "METAR") ? "METAR" : "";
     QString telegram;
     if (!byTemplates()) {
-        if (kind.isEmpty()) return notSent("METAR", "в тексте нет слова METAR или SPECI");
         telegram = laidOut(text, kind);
     } else {
         // Only a METAR has a template for being late.
@@ -348,7 +348,7 @@ void ReportDesk::sendLateMetar() {
     if (kind == "SPECI") {
         done("Сообщение SPECI COR отправлено в ");
         if (journaled) m_station.journal.ZapisGurnal("* !!! * Отправлено " + text);
-    } else {
+    } else if (kind == "METAR") {
         done("Сообщение METAR ОПОЗДАВШИЙ передано в ");
         if (journaled) m_station.journal.ZapisGurnal("Отправлен " + text);
     }

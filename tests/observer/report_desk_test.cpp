@@ -174,6 +174,34 @@ TEST_F(ReportDeskTest, InModeOneCorrectionsAreLaidOutAndJournaled) {
     EXPECT_THAT(journal(), testing::Contains(Holds("* !!! * Отправлено SPECI COR UUWW")));
 }
 
+TEST_F(ReportDeskTest, InModeOneATextWithoutItsWordGoesAsItStands) {
+    mode(HandOver::TelegraphPC);
+    at("2031-03-14 12:45:00");
+    panel.txtMetRep.setText("MET REPORT UUWW 141230Z WIND RWY 25 TDZ 250/4MPS");
+    panel.txtCorMetar.setText("untouched");
+    panel.txtMetar.setText("UUWW 141230Z 25004MPS 9999");
+    panel.cmSendMETAR.click();
+    EXPECT_EQ(station.reports.PoslMetar, "UUWW 141230Z 25004MPS 9999");
+    EXPECT_EQ(panel.txtCorMetar.text(), "untouched") << "no word, no correction";
+    EXPECT_EQ(panel.LabelMSG.caption(), "Сообщение METREP передано в 12:45") << "the METAR half has no status";
+
+    panel.TxtOpoz.setText("UUWW 141200Z 25004MPS 9999");
+    panel.cmSendOpoz.click();
+    EXPECT_THAT(waiting(), ElementsAre(": UUWW 141230Z 25004MPS 9999", ": UUWW 141200Z 25004MPS 9999"));
+    EXPECT_THAT(rig.person->read, IsEmpty());
+    EXPECT_THAT(journal().filter("Отправлен UUWW"), IsEmpty());
+    EXPECT_EQ(panel.txtCorMetar.text(), "UUWW 141200Z 25004MPS 9999");
+
+    // A SPECI that speaks of a METAR: both corrections are prepared, the telegram is a SPECI.
+    station.links.TelegrOchered.clear();
+    panel.txtMetar.setText("SPECI UUWW 141241Z 1500 BR RMK METAR MISSED");
+    panel.cmSendMETAR.click();
+    EXPECT_EQ(panel.TxtCorSpeci.text(), "SPECI COR UUWW 141241Z 1500 BR RMK METAR MISSED");
+    EXPECT_EQ(panel.txtCorMetar.text(), "SPECI UUWW 141241Z 1500 BR RMK METAR COR MISSED");
+    EXPECT_EQ(panel.TxtOpoz.text(), "SPECI UUWW 141241Z 1500 BR RMK METAR MISSED");
+    EXPECT_THAT(waiting(), ElementsAre("SPECI: SPECI UUWW 141241Z 1500 BR RMK METAR MISSED"));
+}
+
 TEST_F(ReportDeskTest, TheMetReportAloneIsRecordedForTheFrameOnly) {
     panel.txtMetRep.setText("MET REPORT UUWW 141230Z WIND RWY 25 TDZ 250/4MPS");
     panel.lbSPLmotiv.setCaption("reason");

@@ -106,4 +106,23 @@ TEST(Timetable, SequenceLettersRestartAtTheTermAndAfterTheLastLetter) {
     EXPECT_EQ(links.SchetRRR.code, 192);
 }
 
+TEST(Timetable, FormsTheSynopAtTheThreeHourlyTermsButNotAtMidnight) {
+    for (const auto& [start, term, head] : {std::tuple{"2031-03-14 11:59:50", "2031-03-14 12:00:01", "AAXX 14121 "},
+                                            {"2031-03-14 14:59:50", "2031-03-14 15:00:01", "AAXX 14151 "},
+                                            {"2031-03-14 23:59:50", "2031-03-15 00:00:01", ""}}) {
+        ObserverRig rig{start};
+        ASSERT_TRUE(rig.start());
+        rig.runUntil(term);
+        const QString text = rig.panel().TextSynop.text();
+        if (QString{head}.isEmpty()) {
+            EXPECT_EQ(text, "") << "the 00 h term only on demand";
+        } else {
+            EXPECT_EQ(text, head + rig.station().settings.NameMeteo + " 42" + text.right(1)) << start;
+            // The row of the term was stored earlier in the same pass.
+            EXPECT_FALSE(text.endsWith("///")) << text.toStdString();
+        }
+        EXPECT_EQ(rig.panel().LTimeSYNOP.caption(), "Это сообщение еще не отправлено") << start;
+    }
+}
+
 } // namespace nuvra::observer
