@@ -92,9 +92,8 @@ private:
         int metres = value;
         if (value == MDVAboveMax) {
             metres = static_cast<int>(m_station.settings.MaxValMDV) + 1;
-        } else if (value == 0 || value == MDVZero) {
-            metres = 1;
-        } else if (value == MDVBelowLimit || value == MDVBelowRuchMin) {
+        } else if (value == 0 || value == MDVZero || value == MDVBelowLimit || value == MDVBelowRuchMin) {
+            // The least visibility: the RVR is then the least too if the runway's own visibility is below the limit.
             metres = 1;
             const int runway = GetMDVVpp(m_station);
             m_belowLimit = runway == MDVBelowRuchMin || runway == MDVBelowLimit;

@@ -210,12 +210,24 @@ TEST_F(Checks, SpeciRvrCountsItsThresholdAsAnImprovement) {
     EXPECT_EQ(speciMinute(), "");
     EXPECT_EQ(station.reports.TekPorogSPECI[speci_kind::Rvr].Schetchik, 9);
 
-    // Under a visibility below the limit of the runway, any RVR is the least.
-    station.Znach10Min.MDV10 = MDVBelowLimit;
-    runwayVisibility(MDVBelowLimit);
+    // Under a visibility below the limit of the runway, any RVR is the least: asked whenever the ten minutes'
+    // visibility is the least, zero included.
+    struct Least {
+        int tenMinutes;
+        int runway;
+        bool rvrLeast;
+    };
     rvr = 1200;
-    speciMinute();
-    EXPECT_THAT(boxes(), testing::Contains(ThresholdBox{ThresholdBox::Worse, speci_kind::Rvr}));
+    for (const auto& [tenMinutes, runway, rvrLeast] :
+         {Least{MDVBelowLimit, MDVBelowLimit, true}, Least{MDVBelowRuchMin, MDVBelowRuchMin, true},
+          Least{0, MDVBelowRuchMin, true}, Least{MDVZero, MDVBelowLimit, true}, Least{MDVZero, MDVZero, false},
+          Least{MDVBelowLimit, 800, false}, Least{700, MDVBelowLimit, false}}) {
+        SCOPED_TRACE(testing::Message() << tenMinutes << " " << runway);
+        station.Znach10Min.MDV10 = tenMinutes;
+        runwayVisibility(runway);
+        speciMinute();
+        EXPECT_EQ(std::ranges::count(boxes(), ThresholdBox{ThresholdBox::Worse, speci_kind::Rvr}), rvrLeast ? 1 : 0);
+    }
 }
 
 TEST_F(Checks, SpeciCloudAmountAndBase) {
