@@ -452,6 +452,8 @@ TEST(MetReportGroups, VisibilityAndRvrTexts) {
              {MDVBelowRuchMin, 250, "////M"},
              {700, 250, "700M"},
              {4900, 250, "4900M"},
+             {5000, 250, "5KM"},
+             {5500, 250, "5.5KM"}, // kilometres keep their fraction
              {6000, 250, "6KM"},
          }) {
         EXPECT_EQ(visibilityText(visibility, limit), text) << visibility;
