@@ -258,7 +258,17 @@ QGroupBox* groupFor(const Frame& frame, const QString& name) {
 
 QPushButton* buttonFor(Button& button, const QString& name) {
     auto* widget = new QPushButton;
-    follow(button, widget, name, [&button, widget] { widget->setText(literal(button.caption())); });
+    follow(button, widget, name, [&button, widget] {
+        widget->setText(literal(button.caption()));
+        // A button without a colour of its own keeps the style's face.
+        if (button.backColor().isValid()) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Button, button.backColor());
+            widget->setPalette(palette);
+        } else if (widget->testAttribute(Qt::WA_SetPalette)) {
+            widget->setPalette(QPalette{});
+        }
+    });
     QObject::connect(widget, &QPushButton::clicked, &button, &Button::click);
     return widget;
 }

@@ -1,5 +1,6 @@
 #include "observer/links/galen.h"
 
+#include "common/colors.h"
 #include "observer/links/telegram_layout.h"
 #include "platform/files.h"
 
@@ -143,6 +144,12 @@ void GalenHandOver::resolved(bool sent, const QString& leftover) {
     Telegram next = std::move(galen.OcheredGalen.front());
     galen.OcheredGalen.pop_front();
     handOverFrom(std::move(next));
+}
+
+void BlinkMRLTel(Panel& panel) {
+    Button& button = panel.cbMRLTel;
+    // An unset colour is the button's own face.
+    button.setBackColor(button.backColor() == color::Red ? QColor{} : color::Red);
 }
 
 } // namespace nuvra::observer

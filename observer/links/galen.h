@@ -43,4 +43,7 @@ private:
     Timer m_receiptTimer;
 };
 
+/// One step of the weather-radar button's blinking while a radar message is unread: red, then its own colour again.
+void BlinkMRLTel(Panel& panel);
+
 } // namespace nuvra::observer

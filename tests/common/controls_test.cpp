@@ -76,4 +76,17 @@ TEST(Controls, ALabelShowsItsGroundOnlyWhileOpaqueAndShrinksALongText) {
     EXPECT_EQ(widget->textFormat(), Qt::PlainText);
 }
 
+TEST(Controls, AButtonShowsItsColourAndWithoutOneTheStylesFace) {
+    Button button{"МРЛ"};
+    const std::unique_ptr<QPushButton> widget{buttonFor(button, "button")};
+    const QColor face = widget->palette().color(QPalette::Button);
+    ASSERT_NE(face, color::Red);
+
+    button.setBackColor(color::Red);
+    EXPECT_EQ(widget->palette().color(QPalette::Button), color::Red);
+    button.setBackColor({});
+    EXPECT_EQ(widget->palette().color(QPalette::Button), face);
+    EXPECT_EQ(widget->text(), "МРЛ");
+}
+
 } // namespace nuvra

@@ -183,5 +183,17 @@ TEST_F(Galen, TheSimulatedProgramTakesRefusesOrIgnoresTheTelegramAsTheStorySays)
     EXPECT_THAT(printed, ElementsAre("telegram METAR: METAR UKKK МОЛНИЯ="));
 }
 
+TEST(WeatherRadarButton, BlinksBetweenRedAndItsOwnFace) {
+    TelegramStation desk{HandOver::TelegraphPC};
+    Panel& panel = desk.station.panel;
+    QStringList seen;
+    for (const QColor before : {QColor{}, color::Yellow, QColor{255, 0, 0}}) {
+        panel.cbMRLTel.setBackColor(before);
+        BlinkMRLTel(panel);
+        seen += panel.cbMRLTel.backColor().isValid() ? panel.cbMRLTel.backColor().name() : "face";
+    }
+    EXPECT_THAT(seen, ElementsAre("#ff0000", "#ff0000", "face"));
+}
+
 } // namespace
 } // namespace nuvra::observer
