@@ -1,5 +1,7 @@
 #include "observer/reports/check_outcome.h"
 
+#include "common/colors.h"
+
 namespace nuvra::observer {
 
 TextBox& boxOf(Panel& panel, ThresholdBox box) {
@@ -10,6 +12,13 @@ TextBox& boxOf(Panel& panel, ThresholdBox box) {
     case ThresholdBox::Better: break;
     }
     return panel.TextPG.at(index);
+}
+
+void showProposal(Panel& panel, const CheckOutcome& outcome, Label& reasonLabel, TextBox& reportBox) {
+    reasonLabel.setCaption(outcome.reason);
+    for (const ThresholdBox box : outcome.boxes)
+        boxOf(panel, box).setBackColor(color::LightCyan);
+    reportBox.setBackColor(color::PaleCyan);
 }
 
 } // namespace nuvra::observer

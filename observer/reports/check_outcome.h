@@ -36,4 +36,8 @@ struct CheckOutcome {
     }
 };
 
+/// Shows what a check found: the reason in its label, the thresholds crossed and the report box in the colours of a
+/// proposal.
+void showProposal(Panel& panel, const CheckOutcome& outcome, Label& reasonLabel, TextBox& reportBox);
+
 } // namespace nuvra::observer

@@ -175,10 +175,7 @@ void ProvSPECI(Workstation& station) {
     if (!outcome.met()) return;
 
     Panel& panel = station.panel;
-    panel.LabelPrS.setCaption(outcome.reason);
-    for (const ThresholdBox box : outcome.boxes)
-        boxOf(panel, box).setBackColor(color::LightCyan);
-    panel.txtMetar.setBackColor(color::PaleCyan);
+    showProposal(panel, outcome, panel.LabelPrS, panel.txtMetar);
     panel.txtMetRep.setBackColor(color::PaleCyan);
     station.sounds.PlayWav("predlSpeci.wav");
     panel.lbSPLmotiv.setCaption(panel.LabelPrS.caption());

@@ -165,10 +165,7 @@ void ProvSPECIAL(Workstation& station) {
     if (!outcome.met()) return;
 
     Panel& panel = station.panel;
-    panel.lbSPLmotiv.setCaption(outcome.reason);
-    for (const ThresholdBox box : outcome.boxes)
-        boxOf(panel, box).setBackColor(color::LightCyan);
-    panel.txtMetRep.setBackColor(color::PaleCyan);
+    showProposal(panel, outcome, panel.lbSPLmotiv, panel.txtMetRep);
     station.sounds.PlayWav("predlSpecial.wav");
     panel.cmSendMETREP.setEnabled(true);
     FormirMetar(station, ReportKind::Special, true);
