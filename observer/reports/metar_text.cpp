@@ -5,6 +5,7 @@
 #include "common/rounding.h"
 #include "observer/reports/report_values.h"
 #include "observer/reports/report_words.h"
+#include "observer/reports/threshold_compare.h"
 
 namespace nuvra::observer {
 namespace {

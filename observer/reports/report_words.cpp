@@ -1,7 +1,6 @@
 #include "observer/reports/report_words.h"
 
 #include "common/leading_number.h"
-#include "common/rounding.h"
 
 namespace nuvra::observer {
 
@@ -17,10 +16,6 @@ QString collapseBlanks(const QString& text) {
         if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') ++i;
     }
     return result;
-}
-
-int tenths(double value) {
-    return roundHalfEven(value * 10);
 }
 
 std::optional<double> captionNumber(const QString& caption) {

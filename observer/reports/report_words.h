@@ -24,9 +24,6 @@ bool isCloudless(const QString& code);
 /// Each pair of blanks becomes one, in a single pass that does not look at what it made: three blanks leave two.
 QString collapseBlanks(const QString& text);
 
-/// A speed of a caption in tenths, so that a difference is exact: 13.2 − 8.2 is 5, not a little less.
-int tenths(double value);
-
 /// The number that a caption shows; nothing when it shows none.
 std::optional<double> captionNumber(const QString& caption);
 
