@@ -39,6 +39,7 @@ void Choice::pick(int index) {
         emit chosenAgain(index);
     else
         setIndex(index);
+    emit picked(index);
 }
 
 void Grid::setSize(int rows, int columns) {

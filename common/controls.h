@@ -70,14 +70,27 @@ public:
 };
 
 class Label : public Captioned {
+    Q_OBJECT
+
 public:
     using Captioned::Captioned;
+
+    // What the operator does with the mouse on the label, as its widget tells it, or as a test does.
+    void press(Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        emit pressed(button, modifiers);
+    }
+    /// A press and its release on the label.
+    void click(Qt::KeyboardModifiers modifiers = Qt::NoModifier) { emit clicked(modifiers); }
 
     /// A label that is not opaque keeps its back colour but does not show it.
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque) { update(m_opaque, opaque); }
 
     void setColors(QColor text, QColor ground);
+
+signals:
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void clicked(Qt::KeyboardModifiers modifiers);
 
 private:
     bool m_opaque = true;
@@ -208,7 +221,7 @@ public:
     int index() const { return m_index; }
     /// An index outside the list is ignored.
     void setIndex(int index);
-    /// The operator's choice: the same as setIndex, but the item already chosen is chosen again.
+    /// The operator's choice: the same as setIndex, but the item already chosen is chosen again, and picked() follows.
     void pick(int index);
 
 signals:
@@ -216,6 +229,8 @@ signals:
     void chosen(int index);
     /// The operator chose the item that was already chosen.
     void chosenAgain(int index);
+    /// The operator chose an item, new or not, and its handlers have run.
+    void picked(int index);
 
 private:
     std::vector<Item> m_items;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTextDocument>
 
@@ -31,6 +32,32 @@ public:
 
 private:
     TextBox& m_box;
+};
+
+/// Hands the mouse's presses and clicks on a label's widget to the label.
+class LabelEvents final : public QObject {
+public:
+    LabelEvents(Label& label, QWidget* widget) : QObject{widget}, m_label{label}, m_widget{widget} {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_widget) return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            m_pressedHere = true;
+            m_label.press(mouse->button(), mouse->modifiers());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            // A click is a press and a release on the label; what a press opened may have taken the release.
+            if (std::exchange(m_pressedHere, false) && m_widget->rect().contains(mouse->position().toPoint()))
+                m_label.click(mouse->modifiers());
+        }
+        return false;
+    }
+
+private:
+    Label& m_label;
+    QWidget* m_widget;
+    bool m_pressedHere = false;
 };
 
 /// Buttons and tabs would take "&" for the mark of a shortcut.
@@ -250,6 +277,11 @@ FittedLabel* labelFor(const Label& label, const QString& name, const QFont& font
     return widget;
 }
 
+void makeClickable(Label& label, QWidget* widget) {
+    widget->installEventFilter(new LabelEvents{label, widget});
+    widget->setCursor(Qt::PointingHandCursor);
+}
+
 QGroupBox* groupFor(const Frame& frame, const QString& name) {
     auto* widget = new QGroupBox;
     follow(frame, widget, name, [&frame, widget] { widget->setTitle(literal(frame.caption())); });
@@ -337,16 +369,17 @@ QListWidget* listFor(Choice& choice, const QString& name) {
     return widget;
 }
 
-QWidget* optionsFor(Choice& choice, const QString& name) {
+QWidget* optionsFor(Choice& choice, const QString& name, Qt::Orientation orientation) {
     auto* group = new QWidget;
-    auto* row = new QHBoxLayout{group};
+    auto* row =
+        new QBoxLayout{orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, group};
     row->setContentsMargins({});
     std::vector<QRadioButton*> options;
     for (int index = 0; index < std::ssize(choice.items()); ++index) {
         auto* option = options.emplace_back(new QRadioButton{group});
         option->setObjectName(elementName(name, index));
         row->addWidget(option);
-        QObject::connect(option, &QRadioButton::clicked, &choice, [&choice, index] { choice.setIndex(index); });
+        QObject::connect(option, &QRadioButton::clicked, &choice, [&choice, index] { choice.pick(index); });
     }
     follow(choice, group, name, [&choice, options] {
         for (int index = 0; index < std::ssize(options); ++index) {

@@ -28,6 +28,8 @@ void follow(const Control& control, QWidget* widget, const QString& name, std::f
 void setColors(QWidget* widget, QColor text, QColor ground);
 
 FittedLabel* labelFor(const Label& label, const QString& name, const QFont& font);
+/// The mouse's presses and clicks on the widget go to the label.
+void makeClickable(Label& label, QWidget* widget);
 QGroupBox* groupFor(const Frame& frame, const QString& name);
 QPushButton* buttonFor(Button& button, const QString& name);
 QCheckBox* checkBoxFor(Check& check, const QString& name);
@@ -36,8 +38,8 @@ QCheckBox* checkBoxFor(Check& check, const QString& name);
 QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoint = 0);
 QComboBox* comboFor(Choice& choice, const QString& name);
 QListWidget* listFor(Choice& choice, const QString& name);
-/// One option button for each item that the choice has now, in a row.
-QWidget* optionsFor(Choice& choice, const QString& name);
+/// One option button for each item that the choice has now, in a row or a column.
+QWidget* optionsFor(Choice& choice, const QString& name, Qt::Orientation orientation = Qt::Horizontal);
 /// One empty page for each item that the choice has now.
 QTabWidget* pagesFor(Choice& choice, const QString& name);
 /// Fixed rows and columns become the headers (their first) and grey cells (the others). A title's lines may be joined

@@ -112,6 +112,8 @@ struct ManualEntries {
     QString Obl3 = "      ";
     float NGO2 = 0; ///< the heights of layers 2 and 3, metres; 0 for none
     float NGO3 = 0;
+    /// The form of each layer's cloud as the cloud entry's list last had it: 0 none, 1 CB, 2 TCU.
+    std::array<int, 3> FormaObl{};
     bool FlagSKC = true;      ///< layer 1 says that the sky is clear
     bool FlagPotolok = false; ///< the clouds make a ceiling
     /// A cloud base is measured while layer 1 says that the sky is clear; the next cloud entry answers it.

@@ -57,6 +57,12 @@ struct Workstation {
     DateTime TekVremya;       ///< the time of the cycle's present pass; rows and file names take it
     End RabKurs = End::First; ///< the working runway end
     QString RabStart;         ///< its two-digit designator, "36" for north
+    /// The runway end (1, 2), place (0 to 2) or channel (0 to 2) of the instrument window that a value label opened
+    /// last; the window and the instruments' decoders read it.
+    int IndexIzm = 0;
+
+    /// The window is the program's active one and shows that runway end, place or channel.
+    bool shows(const QString& window, int index) const { return windows.isActive(window) && IndexIzm == index; }
 
     SensorTables sensors;
 
