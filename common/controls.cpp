@@ -35,10 +35,11 @@ void Choice::setIndex(int index) {
 
 void Choice::pick(int index) {
     if (index < None || index >= std::ssize(m_items)) return;
-    if (index == m_index)
+    if (index == m_index) {
         emit chosenAgain(index);
-    else
-        setIndex(index);
+        return;
+    }
+    setIndex(index);
     emit picked(index);
 }
 

@@ -221,7 +221,8 @@ public:
     int index() const { return m_index; }
     /// An index outside the list is ignored.
     void setIndex(int index);
-    /// The operator's choice: the same as setIndex, but the item already chosen is chosen again, and picked() follows.
+    /// The operator's choice: the same as setIndex, but the item already chosen is chosen again, and a new one is also
+    /// picked.
     void pick(int index);
 
 signals:
@@ -229,7 +230,7 @@ signals:
     void chosen(int index);
     /// The operator chose the item that was already chosen.
     void chosenAgain(int index);
-    /// The operator chose an item, new or not, and its handlers have run.
+    /// The operator chose another item, and the handlers of its choice have run.
     void picked(int index);
 
 private:

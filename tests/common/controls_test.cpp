@@ -89,4 +89,39 @@ TEST(Controls, AButtonShowsItsColourAndWithoutOneTheStylesFace) {
     EXPECT_EQ(widget->text(), "МРЛ");
 }
 
+TEST(Controls, ALabelHearsPressesAndClicksWithTheirKeysButNoClickThatEndsElsewhere) {
+    Label label;
+    const std::unique_ptr<FittedLabel> widget{labelFor(label, "label", sansFont(14))};
+    makeClickable(label, widget.get());
+    widget->resize(80, 20);
+    QStringList heard;
+    QObject::connect(&label, &Label::pressed, [&](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+        heard << QString{"press %1 %2"}.arg(int(button)).arg(int(keys));
+    });
+    QObject::connect(&label, &Label::clicked,
+                     [&](Qt::KeyboardModifiers keys) { heard << QString{"click %1"}.arg(int(keys)); });
+
+    QTest::mouseClick(widget.get(), Qt::LeftButton, Qt::ShiftModifier, {10, 10});
+    QTest::mousePress(widget.get(), Qt::RightButton, Qt::NoModifier, {10, 10});
+    QTest::mouseRelease(widget.get(), Qt::RightButton, Qt::NoModifier, {200, 10}); // dragged off the label
+
+    EXPECT_THAT(heard, ElementsAre(QString{"press %1 %2"}.arg(int(Qt::LeftButton)).arg(int(Qt::ShiftModifier)),
+                                   QString{"click %1"}.arg(int(Qt::ShiftModifier)),
+                                   QString{"press %1 0"}.arg(int(Qt::RightButton))));
+}
+
+TEST(Controls, AnOptionPickedByTheOperatorIsToldAfterItsHandlersButNotWhenItWasOnAlready) {
+    Choice choice{"one", "two"};
+    const std::unique_ptr<QWidget> options{optionsFor(choice, "option", Qt::Vertical)};
+    QStringList heard;
+    QObject::connect(&choice, &Choice::chosen, [&](int index) { heard << QString{"chosen %1"}.arg(index); });
+    QObject::connect(&choice, &Choice::picked, [&](int index) { heard << QString{"picked %1"}.arg(index); });
+
+    options->findChild<QRadioButton*>("option_1")->click();
+    options->findChild<QRadioButton*>("option_1")->click();
+    choice.setIndex(0); // a rule's choice is no operator's
+
+    EXPECT_THAT(heard, ElementsAre("chosen 1", "picked 1", "chosen 0"));
+}
+
 } // namespace nuvra

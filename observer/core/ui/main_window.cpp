@@ -46,6 +46,28 @@ QLayout* foot(Panel& panel) {
     return row;
 }
 
+/// The value labels that open a window, found by their widgets' names.
+void makeValueLabelsClickable(QWidget* window, Panel& panel) {
+    const auto clickable = [window](Label& label, const QString& name) {
+        if (auto* widget = window->findChild<QWidget*>(name)) makeClickable(label, widget);
+    };
+    for (const End end : Ends) {
+        clickable(panel.L_Fsr2m[end], elementName("L_Fsr2m", numberOf(end)));
+        clickable(panel.L_Vsr2m[end], elementName("L_Vsr2m", numberOf(end)));
+    }
+    for (const Place place : Places) {
+        clickable(panel.L_NGO[place], elementName("L_NGO", numberOf(place)));
+        clickable(panel.L_MDV[place], elementName("L_MDV", numberOf(place)));
+    }
+    for (const int element : {itv::Temperature, itv::Humidity})
+        clickable(panel.L_ITV[element], elementName("L_ITV", element));
+    clickable(panel.L_BAR, "L_BAR");
+    for (const int layer : {by_hand::Layer1, by_hand::Layer2, by_hand::Layer3})
+        clickable(panel.L_HNDL[layer], elementName("L_HNDL", layer));
+    for (const int element : {12, 13})
+        clickable(panel.L_Synop[element], elementName("L_Synop", element));
+}
+
 } // namespace
 
 Form1::Form1(Workstation& station) : m_panel{station.panel} {
@@ -58,6 +80,7 @@ Form1::Form1(Workstation& station) : m_panel{station.panel} {
     column->addWidget(currentValues(m_panel), 8);
     column->addWidget(pages(m_panel), 5);
     column->addLayout(foot(m_panel));
+    makeValueLabelsClickable(this, m_panel);
 }
 
 void Form1::fillScreen() {
