@@ -1,0 +1,104 @@
+#include "observer/dialogs/ui/cloud_layers_window.h"
+
+#include "common/ui/bound_widgets.h"
+#include "common/ui/look.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace nuvra::observer {
+namespace {
+
+/// A one-line box: Enter belongs to the window's default button.
+QLineEdit* lineFor(TextBox& box, const QString& name) {
+    auto* widget = new QLineEdit;
+    follow(box, widget, name, [&box, widget] {
+        if (widget->text() != box.text()) widget->setText(box.text());
+        widget->setReadOnly(box.isLocked());
+    });
+    QObject::connect(widget, &QLineEdit::textEdited, &box, &TextBox::setText);
+    QObject::connect(&box, &TextBox::focusWanted, widget, [widget] {
+        widget->setFocus(Qt::OtherFocusReason);
+        widget->selectAll();
+    });
+    return widget;
+}
+
+/// A hidden form or height keeps its room, so that the columns of the three layers stay in line.
+void keepRoom(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+enum Column { Amount, Form, Height, Code, Columns };
+constexpr int ColumnWidth[Columns] = {120, 120, 110, 140};
+
+} // namespace
+
+FrmOblNWindow::FrmOblNWindow(FrmOblN& window, QWidget* owner)
+    : DialogWidget{window, Frame::Fixed, [&window] { window.Command2.click(); }, owner} {
+    const QFont font = sansFont(13, QFont::Bold);
+    const QFont plain = sansFont(13);
+    // The labels of form, height and code of each layer, as the window's array numbers them.
+    constexpr int formLabel[FrmOblN::Layers] = {0, 6, 7};
+    constexpr int heightLabel[FrmOblN::Layers] = {1, 2, 5};
+    constexpr int codeLabel[FrmOblN::Layers] = {-1, 3, 4};
+    TextBox* heights[FrmOblN::Layers] = {&window.eVis1, &window.eVis2, &window.eVis3};
+    TextBox* codes[FrmOblN::Layers] = {&window.eKod1, &window.eKod2, &window.eKod3};
+
+    auto* column = new QVBoxLayout{this};
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(10);
+    for (int n = 0; n < FrmOblN::Layers; ++n) {
+        QGroupBox* frame = groupFor(window.Frame1[n], elementName("Frame1", n));
+        auto* grid = new QGridLayout{frame};
+        grid->setHorizontalSpacing(14);
+        for (int c = 0; c < Columns; ++c)
+            grid->setColumnMinimumWidth(c, ColumnWidth[c]);
+        const auto caption = [&window, &font](int index) {
+            return labelFor(window.Label1[index], elementName("Label1", index), font);
+        };
+        for (auto [index, at] : {std::pair{formLabel[n], Form}, {heightLabel[n], Height}}) {
+            FittedLabel* label = caption(index);
+            keepRoom(label);
+            grid->addWidget(label, 0, at);
+        }
+        grid->addWidget(n == 0 ? labelFor(window.text1, "text1_0", font) : caption(codeLabel[n]), 0, Code);
+
+        QComboBox* amount = comboFor(window.cbObl[n], elementName("cbObl", n + 1));
+        QComboBox* form = comboFor(window.cbOblForm[n], elementName("cbOblForm", n + 1));
+        QLineEdit* height = lineFor(*heights[n], QString{"eVis%1"}.arg(n + 1));
+        QLineEdit* code = lineFor(*codes[n], QString{"eKod%1"}.arg(n + 1));
+        for (QWidget* widget : std::initializer_list<QWidget*>{amount, form, height, code}) {
+            widget->setFont(plain);
+            widget->setMinimumHeight(30);
+            keepRoom(widget);
+        }
+        height->setAlignment(Qt::AlignRight);
+        grid->addWidget(amount, 1, Amount);
+        grid->addWidget(form, 1, Form);
+        grid->addWidget(height, 1, Height);
+        grid->addWidget(code, 1, Code);
+        if (n == 0) grid->addWidget(checkBoxFor(window.Check1, "Check1"), 2, Amount, 1, Columns);
+        column->addWidget(frame);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* enter = buttonFor(window.Command1, "Command1");
+    QPushButton* cancel = buttonFor(window.Command2, "Command2");
+    buttons->addStretch();
+    for (QPushButton* button : {enter, cancel}) {
+        button->setAutoDefault(false);
+        button->setMinimumSize(120, 34);
+        buttons->addWidget(button);
+    }
+    enter->setDefault(true);
+    column->addLayout(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace nuvra::observer
