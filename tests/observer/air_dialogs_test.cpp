@@ -4,10 +4,14 @@
 #include "common/number_text.h"
 #include "observer/dialogs/air_dialog.h"
 #include "observer/dialogs/rain_dialog.h"
+#include "observer/dialogs/ui/air_windows.h"
 #include "observer/links/frame_fields.h"
 #include "observer/reports/report_forming.h"
 #include "tests/support/observer_rig.h"
 #include "tests/support/testing.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include <cmath>
 
@@ -416,6 +420,27 @@ TEST_F(SilencedBarometer, APressureTypedWhileTheLinkIsDownGivesWayToTheKit) {
     EXPECT_THAT(operatorLines(), ElementsAre(Holds("Оператор вручную ввел значение давления равное 1001 Гпа")));
     rig.runUntil("2031-03-14 10:19:30");
     EXPECT_NEAR(rig.station().TekZnach.PAtm, 1003.4, 0.11);
+}
+
+// On the screen: Enter in the box confirms the entry, Esc leaves the window as "Отмена" does.
+TEST_F(AirDialogs, TheWindowsKeysConfirmAndCancel) {
+    Form5Window screen{*form5};
+    Form5& form = openForm5(Form5::Temperature);
+    ASSERT_TRUE(screen.isVisible());
+    form.Option1.pick(0);
+    auto* box = screen.findChild<QPlainTextEdit*>("Text1");
+    ASSERT_NE(box, nullptr);
+    box->setPlainText("-3.5");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(rig.station().TekZnach.Tv, -3.5f);
+
+    Form6Window rainScreen{*form6};
+    openForm6();
+    ASSERT_TRUE(rainScreen.isVisible());
+    QTest::keyClick(&rainScreen, Qt::Key_Escape);
+    EXPECT_FALSE(form6->isShown());
+    EXPECT_FALSE(rainScreen.isVisible());
 }
 
 } // namespace

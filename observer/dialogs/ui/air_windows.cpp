@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace nuvra::observer {
 namespace {
 
@@ -63,11 +65,39 @@ FittedLabel* kitState(Label& label) {
     return widget;
 }
 
+FittedLabel* heading(Label& label, const QString& name, int size = 13) {
+    FittedLabel* widget = labelFor(label, name, sansFont(size, QFont::Bold));
+    widget->reserveRoomFor(label.caption());
+    return widget;
+}
+
+/// The frames at the left come and go with the choice: the alternatives, of which one at most shows, share a place
+/// above the others. The room that the largest set needs is kept, so that the window does not jump.
+QWidget* frameColumn(std::initializer_list<QWidget*> alternatives, std::initializer_list<QWidget*> below = {}) {
+    auto* column = new QWidget;
+    auto* layout = new QGridLayout{column};
+    layout->setContentsMargins({});
+    QSize room;
+    for (QWidget* frame : alternatives) {
+        layout->addWidget(frame, 0, 0, Qt::AlignTop);
+        room = room.expandedTo(frame->sizeHint());
+    }
+    int row = 1;
+    for (QWidget* frame : below) {
+        layout->addWidget(frame, row++, 0, Qt::AlignTop);
+        room.setWidth(std::max(room.width(), frame->sizeHint().width()));
+        room.setHeight(room.height() + layout->verticalSpacing() + frame->sizeHint().height());
+    }
+    layout->setRowStretch(row, 1);
+    column->setMinimumSize(room);
+    return column;
+}
+
 /// The window's columns: the values at the left, the kit choice at the right, the kit's state below both.
-void arrange(QDialog* dialog, QLayout* left, KitChoice& kits) {
+void arrange(QDialog* dialog, QWidget* left, KitChoice& kits) {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(18);
-    columns->addLayout(left, 1);
+    columns->addWidget(left, 1);
     columns->addWidget(kitChoiceColumn(kits));
     auto* whole = new QVBoxLayout{dialog};
     whole->setContentsMargins(14, 14, 14, 14);
@@ -83,11 +113,11 @@ Form5Window::Form5Window(Form5& window, QWidget* owner)
     : DialogWidget{window, Frame::Fixed, [&window] { window.CommandQ.click(); }, owner} {
     QGroupBox* measured = groupFor(window.Frame2, "Frame2");
     auto* grid = new QGridLayout{measured};
-    FittedLabel* temperature = labelFor(window.Label2, "Label2", sansFont(13, QFont::Bold));
+    FittedLabel* temperature = heading(window.Label2, "Label2");
     makeClickable(window.Label2, temperature);
     grid->addWidget(temperature, 0, 0);
     grid->addWidget(valueLabel(window.lbT, "lbT", "-00.00"), 0, 1);
-    grid->addWidget(labelFor(window.Label3, "Label3", sansFont(13, QFont::Bold)), 1, 0);
+    grid->addWidget(heading(window.Label3, "Label3"), 1, 0);
     grid->addWidget(valueLabel(window.lbH, "lbH", "100.0"), 1, 1);
     QPushButton* request = buttonFor(window.Command1, "Command1");
     request->setAutoDefault(false);
@@ -96,25 +126,21 @@ Form5Window::Form5Window(Form5& window, QWidget* owner)
 
     QGroupBox* raw = groupFor(window.Frame3, "Frame3");
     auto* rawRow = new QHBoxLayout{raw};
-    rawRow->addWidget(labelFor(window.Label5, "Label5", sansFont(19, QFont::Bold)));
+    rawRow->addWidget(heading(window.Label5, "Label5", 19));
     rawRow->addWidget(valueLabel(window.lbR, "lbR", "-000.0000"), 1);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(measured);
-    left->addWidget(manualFrame(window.Frame1, window.Text1, window.CommandV));
-    left->addWidget(raw);
-    left->addStretch();
-    arrange(this, left, window.kits);
+    arrange(this, frameColumn({measured, manualFrame(window.Frame1, window.Text1, window.CommandV)}, {raw}),
+            window.kits);
 }
 
 Form6Window::Form6Window(Form6& window, QWidget* owner)
     : DialogWidget{window, Frame::Fixed, [&window] { window.CommandQ.click(); }, owner} {
-    auto* left = new QVBoxLayout;
-    left->addWidget(labelFor(window.Label2, "Label2", sansFont(13, QFont::Bold)));
-    left->addWidget(valueLabel(window.lb3, "lb3", "000.0", 16));
-    left->addWidget(manualFrame(window.Frame1, window.Text1, window.CommandV));
-    left->addStretch();
-    arrange(this, left, window.kits);
+    auto* sum = new QWidget;
+    auto* sumLayout = new QVBoxLayout{sum};
+    sumLayout->setContentsMargins({});
+    sumLayout->addWidget(heading(window.Label2, "Label2"));
+    sumLayout->addWidget(valueLabel(window.lb3, "lb3", "000.0", 16));
+    arrange(this, frameColumn({sum}, {manualFrame(window.Frame1, window.Text1, window.CommandV)}), window.kits);
 }
 
 } // namespace nuvra::observer
