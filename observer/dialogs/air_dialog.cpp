@@ -9,6 +9,8 @@
 #include "observer/processing/air_values.h"
 #include "observer/processing/pressures.h"
 
+#include <algorithm>
+
 namespace nuvra::observer {
 
 void applyAirKitChoice(Workstation& station, AirGroup& group, int option) {
