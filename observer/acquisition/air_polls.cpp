@@ -201,10 +201,12 @@ Outcome AirPolls::decodeItv(int channel, float& value) {
 }
 
 void AirPolls::handOn(const Target& target, float value) {
-    if (target.isItv())
+    if (target.isItv()) {
         SetITVZnach(m_station, target.channel, value, false);
-    else
+        if (target.channel == itv_channel::Precipitation) emit precipitationStored();
+    } else {
         CalcQFEQNH(m_station, value, false);
+    }
 }
 
 float AirPolls::simulated(const Target& target) {

@@ -35,6 +35,8 @@ signals:
     void itvShown(int channel);
     /// A barometer kit's face has changed.
     void barShown(nuvra::Kit kit);
+    /// An amount of precipitation has been added to this hour's sum.
+    void precipitationStored();
 
 private:
     struct Target;
