@@ -6,6 +6,7 @@ namespace nuvra::observer {
 
 void showCloud(CloudFace& face, const CloudShown& shown) {
     face.shown = shown;
+    ++face.answers;
     face.verdict = shown.faulty ? "Измеритель неисправен" : "Измеритель исправен";
     face.verdictColor = shown.faulty ? color::Maroon : color::Green;
 }

@@ -14,7 +14,7 @@ struct CloudShown {
     QString line;                  ///< the answer, or the reading that decided it
     QString present;               ///< "Есть", "Нет" or "VV"
     std::array<QString, 3> layers; ///< the heights of the layers; a meter of one layer fills the first only
-    QByteArray lvvhState;          ///< a ЛВВХ's six state bytes, for its state panel
+    QByteArray lvvhState;          ///< a ЛВВХ's seven state characters, for its state panel
     bool faulty = false;           ///< the meter reports a fault of its own
 };
 
@@ -23,6 +23,10 @@ struct CloudFace {
     CloudShown shown;
     QString verdict; ///< "Измеритель исправен" or "Измеритель неисправен"
     QColor verdictColor;
+    /// Answers shown so far: a window tells a new answer from a new verdict by it.
+    quint64 answers = 0;
+    /// The last answer set its place's heater rows.
+    bool heaterShown = false;
 };
 
 /// One row of a ПРОМИНЬ's heater: its text, whose colour the lamp shares.

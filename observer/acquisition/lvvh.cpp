@@ -49,7 +49,7 @@ CloudReading ReadKadrLVVH(const QByteArray& answer, const QString& kitName) {
 
     CloudShown shown;
     shown.line = QString::fromLatin1(line).trimmed();
-    shown.lvvhState = line.mid(25, 6);
+    shown.lvvhState = line.mid(25, 7);
     shown.faulty = line[8] == 'A' || line[8] == 'a';
     const QString first = masked(height, "####0");
     const auto layerText = [&heights](int layer) { return masked(roundHalfEven(heights[layer]), "####0"); };

@@ -342,13 +342,15 @@ Outcome PollRound::decodeCloud(Place place, Kit kit, Sample& sample) {
         if (!reading.statusText.isEmpty())
             m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No, timeOfPass() + reading.statusText);
         bool changed = false;
+        bool heaterShown = false;
         if (reading.heater)
             if (const std::optional<ProminHeater> rows = prominHeaterRows(*reading.heater)) {
                 m_prominHeater[place] = *rows;
-                changed = true;
+                changed = heaterShown = true;
             }
         if (reading.shown) {
             showCloud(m_cloudFaces[place][kit], *reading.shown);
+            m_cloudFaces[place][kit].heaterShown = heaterShown;
             changed = true;
         }
         if (changed) emit cloudShown(place, kit);

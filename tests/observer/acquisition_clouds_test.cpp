@@ -119,7 +119,7 @@ TEST(CloudDecoders, LvvhTakesTheLayersByStatusAndRefusesABadCheckByte) {
         EXPECT_EQ(r.shown->present, c.present) << c.line.constData();
         EXPECT_EQ(r.shown->layers, c.layers) << c.line.constData();
         EXPECT_EQ(r.shown->faulty, c.faulty);
-        EXPECT_EQ(r.shown->lvvhState, "123456");
+        EXPECT_EQ(r.shown->lvvhState, "123456\x03");
     }
 
     const QByteArray good = lvvhLine('0', '1', "00450");
