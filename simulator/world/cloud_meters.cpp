@@ -20,6 +20,10 @@ std::optional<int> seen(double height, int reach) {
     return metres;
 }
 
+/// The state bytes of a sound ceilometer, one bit for each check: power, laser and receiver in order, the window
+/// clean, the temperatures within their range, fans and heater running, the access control present.
+constexpr char SoundState[] = "\x7F?????\x0F";
+
 } // namespace
 
 CloudMeter::CloudMeter(Clock& clock, const Weather& weather, const QString& name, int place, int address)
@@ -76,7 +80,7 @@ QByteArray LvvhMeter::line(int address, double height) {
                       QByteArray::number(address % 10) + "    ";
     text += '0';
     text += cloud ? '1' : '0';
-    text += digits(cloud.value_or(0), 5) + "00000" + "00000" + "000000" + '\x03';
+    text += digits(cloud.value_or(0), 5) + "00000" + "00000" + SoundState;
     quint8 check = 0;
     for (const char byte : text)
         check ^= quint8(byte);

@@ -41,7 +41,8 @@ private:
 };
 
 /// ЛВВХ: "CL", the address and CR ask a line: STX, "CL", the address and four blanks, the fault flag "0", the
-/// detection status, three heights of five digits, six state bytes "0", ETX and the exclusive-or of all before it.
+/// detection status, three heights of five digits, the seven state bytes of a sound instrument and the exclusive-or
+/// of all before it.
 /// It sees up to 7500 m.
 class LvvhMeter final : public CloudMeter {
 public:
