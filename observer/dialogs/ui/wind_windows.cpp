@@ -23,16 +23,28 @@ QFont stateFont() {
     return font;
 }
 
-/// A value label on a white ground, so that an empty one still shows where its value goes.
-FittedLabel* valueLabel(Label& label, const QString& name) {
+/// A value label in a sunken white box, so that an empty one still shows where its value goes.
+QWidget* valueLabel(Label& label, const QString& name) {
+    auto* box = new QFrame;
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setAutoFillBackground(true);
+    QPalette ground = box->palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    box->setPalette(ground);
     FittedLabel* widget = labelFor(label, name, captionFont());
     widget->reserveRoomFor(ValueSample);
-    widget->setFrameShape(QFrame::Panel);
-    widget->setFrameShadow(QFrame::Sunken);
-    widget->setAutoFillBackground(true);
-    QPalette ground = widget->palette();
-    ground.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(ground);
+    auto* layout = new QHBoxLayout{box};
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->addWidget(widget);
+    return box;
+}
+
+/// The caption before a value.
+FittedLabel* captionLabel(const Label& label, const QString& name) {
+    FittedLabel* widget = labelFor(label, name, captionFont());
+    widget->reserveRoomFor("Направление");
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return widget;
 }
 
@@ -53,8 +65,9 @@ QGroupBox* valuesFrame(const Frame& frame, const QString& frameName,
     grid->setColumnStretch(1, 1);
     int row = 0;
     for (const auto& [label, name] : captions) {
-        FittedLabel* caption = labelFor(*label, name, captionFont());
-        caption->reserveRoomFor("Направление");
+        FittedLabel* caption = captionLabel(*label, name);
+        // The grid would give a label that ignores its size hint less than its least width.
+        grid->setColumnMinimumWidth(0, caption->minimumWidth());
         grid->addWidget(caption, row++, 0);
     }
     row = 0;
@@ -85,6 +98,7 @@ Form2Window::Form2Window(Form2& window, QWidget* owner)
                                                   {&window.Label1_2, "Label1_2", &window.Text3, "Text3"}}) {
         FittedLabel* caption = labelFor(*label, labelName, captionFont());
         caption->reserveRoomFor(label->caption());
+        boxes->setColumnMinimumWidth(0, std::max(boxes->columnMinimumWidth(0), caption->minimumWidth()));
         boxes->addWidget(caption, row, 0);
         QPlainTextEdit* editor = editorFor(*box, boxName);
         editor->setFixedSize(90, 30);
@@ -137,6 +151,8 @@ QGroupBox* statePanel(Form8& window, const Frame& frame, const QString& frameNam
         grid->addWidget(lamp, row, 0);
         FittedLabel* text = labelFor(window.Label6[index], elementName("Label6", index), captionFont());
         text->reserveRoomFor("Ток обогрева ВЧ: флюгер - ниже нормы");
+        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setColumnMinimumWidth(1, text->minimumWidth());
         grid->addWidget(text, row++, 1);
     }
     auto* buttons = new QHBoxLayout;
@@ -158,8 +174,8 @@ QGroupBox* kitValues(Form8& window, Kit kit, Button& request, const QString& req
     auto* grid = new QGridLayout{group};
     grid->setColumnStretch(1, 1);
     for (int row = 0; row < 3; ++row) {
-        FittedLabel* caption = labelFor(window.Label2[first + row], elementName("Label2", first + row), captionFont());
-        caption->reserveRoomFor("Направление");
+        FittedLabel* caption = captionLabel(window.Label2[first + row], elementName("Label2", first + row));
+        grid->setColumnMinimumWidth(0, caption->minimumWidth());
         grid->addWidget(caption, row, 0);
         grid->addWidget(valueLabel(values[row], elementName(valuesName, row)), row, 1);
     }
