@@ -72,11 +72,13 @@ void showLine(M63Face& face, const M63Line& line) {
     face.direction = line.directionText;
     face.verdict = "Измеритель исправен";
     face.verdictColor = color::Green;
+    face.news = FaceNews::Reading;
 }
 
 void showLost(M63Face& face) {
     face.verdict = "Измеритель неисправен";
     face.verdictColor = color::Maroon;
+    face.news = FaceNews::Lost;
 }
 
 } // namespace nuvra::observer

@@ -39,6 +39,7 @@ struct M63Face {
     QString direction; ///< "#0.0", before rounding
     QString verdict; ///< "Измеритель исправен" or, once the link is lost, "Измеритель неисправен"
     QColor verdictColor;
+    FaceNews news = FaceNews::Reading; ///< a measurement's texts, or the lost link's verdict alone
 };
 
 void showLine(M63Face& face, const M63Line& line);

@@ -94,11 +94,13 @@ void showState(Mark60Face& face, const Mark60State& state) {
     const bool healthy = state[0] && state[1] && state[2];
     face.verdict = healthy ? "Измеритель исправен" : "Измеритель неисправен";
     face.verdictColor = healthy ? color::Green : color::Maroon;
+    face.news = FaceNews::State;
 }
 
 void showLost(Mark60Face& face) {
     face.verdict = "Измеритель неисправен";
     face.verdictColor = color::Maroon;
+    face.news = FaceNews::Lost;
 }
 
 } // namespace nuvra::observer

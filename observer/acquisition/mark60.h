@@ -35,6 +35,13 @@ struct Mark60Line {
 /// Decodes one answer. `kitName` ends the texts of a refusal.
 Mark60Line ReadKadrMARK60(const QByteArray& answer, float MinValWind, const QString& kitName);
 
+/// What the last change of a wind kit's face brought, so that a window copies only that.
+enum class FaceNews {
+    State,   ///< a line that was refused after its state was read: the lamps, the buttons and the verdict
+    Reading, ///< a line that was taken: its texts as well
+    Lost,    ///< the link was lost: the verdict alone
+};
+
 /// What a kit's last line shows in the windows of the wind instruments.
 struct Mark60Face {
     struct Lamp {
@@ -49,6 +56,7 @@ struct Mark60Face {
     QString verdict;    ///< "Измеритель исправен" or "Измеритель неисправен"
     QColor verdictColor;
     QString line, speed, direction; ///< of the last line that passed its checks of state
+    FaceNews news = FaceNews::State;
 };
 
 /// The lamps, buttons and verdict of a decoded line.

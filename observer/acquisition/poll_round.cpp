@@ -236,6 +236,7 @@ Outcome PollRound::decodeMark60(End end, Kit kit, Sample& sample) {
             face.line = line.lineText;
             face.speed = line.speedText;
             face.direction = line.directionText;
+            face.news = FaceNews::Reading;
             sample = {line.reading->speed, line.reading->direction};
         }
         emit mark60Shown(end, kit);
