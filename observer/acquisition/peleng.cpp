@@ -255,6 +255,7 @@ void PelengLines::process(Place place, Kit kit, float value) {
     face.nearBase = baseText(m.BlizhBaza);
     face.farBase = baseText(m.DalnBaza);
     face.verdict.clear();
+    face.written = VisibilityFace::PelengRows | VisibilityFace::Verdict;
     m_links.shown(place, kit);
 
     if (m.Sost != 0) {
@@ -293,14 +294,20 @@ void PelengLines::countSilence(Place place, Kit kit) {
         m.heard = false;
         return;
     }
-    if (m.SchetForm7 < SilentFacePasses && ++m.SchetForm7 == SilentFacePasses) {
-        VisibilityFace& face = m_faces[place][kit];
-        face.state.clear();
-        face.mode.clear();
-        face.nearBase.clear();
-        face.farBase.clear();
-        face.verdict = "Отсутствует или недействительная посылка";
-        m_links.shown(place, kit);
+    // While the service window shows the place, its own count runs instead of the link's: a meter under service
+    // is not reported lost.
+    if (m_station.shows(VisibilityServiceWindow, numberOf(place))) {
+        if (m.SchetForm7 < SilentFacePasses && ++m.SchetForm7 == SilentFacePasses) {
+            VisibilityFace& face = m_faces[place][kit];
+            face.state.clear();
+            face.mode.clear();
+            face.nearBase.clear();
+            face.farBase.clear();
+            face.verdict = "Отсутствует или недействительная посылка";
+            face.written = VisibilityFace::PelengRows | VisibilityFace::Verdict;
+            m_links.shown(place, kit);
+        }
+        return;
     }
     if (m.SchetMolch >= SilentPasses || ++m.SchetMolch < SilentPasses) return;
     const QString& name = m_station.sensors.DatchikMDV[place][kit].NameIzm;
@@ -314,6 +321,7 @@ void PelengLines::countSilence(Place place, Kit kit) {
 void PelengLines::ObrPeleng(Place place, Kit kit, float value) {
     if (value != NoData) {
         m_faces[place][kit].visibility = masked(value, "###0.##");
+        m_faces[place][kit].written = VisibilityFace::Visibility;
         m_links.shown(place, kit);
         StatList& list = m_station.processing.PelengList1Min[place][kit];
         AddStatSample(stat_window::PelengList1Min, static_cast<qint32>(value), list, m_station.TekVremya);

@@ -275,6 +275,7 @@ Outcome PollRound::decodeFI1(Place place, Kit kit, Sample& sample) {
         face.base = reading.baseText;
         face.verdict = "Измеритель исправен";
         face.verdictColor = color::Green;
+        face.written = VisibilityFace::Measured | VisibilityFace::Verdict;
         m_station.freshness.counter(FreshnessGroup::Visibility) = Freshness::Minutes;
         if (m_station.settings.Write_DAT_Files && !reading.logVisibility.isEmpty())
             m_logs.ZapisKadrFI(reading.logVisibility, reading.logAnswer, numberOf(place), numberOf(kit));
@@ -301,6 +302,7 @@ Outcome PollRound::decodeVV1(Place place, Kit kit, Sample& sample) {
             face.second = line.second;
             if (line.glasses) face.glasses = *line.glasses;
             face.stateLamps = line.stateLamps;
+            face.written = VisibilityFace::PanelColumn;
             emit visibilityShown(place, kit);
         }
         if (!line.journalText.isEmpty()) m_station.journal.ZapisGurnal(line.journalText);
@@ -308,6 +310,7 @@ Outcome PollRound::decodeVV1(Place place, Kit kit, Sample& sample) {
             m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No, timeOfPass() + text);
         if (!line.visibility) return Outcome::Refused;
         m_visibilityFaces[place][kit].visibility = plain(*line.visibility);
+        m_visibilityFaces[place][kit].written = VisibilityFace::Visibility;
         emit visibilityShown(place, kit);
         sample.first = *line.visibility;
         return Outcome::Reading;
@@ -413,6 +416,7 @@ void PollRound::ResetSvyazMDV(Place place, Kit kit) {
     VisibilityFace& face = m_visibilityFaces[place][kit];
     face.verdict = "Измеритель неисправен";
     face.verdictColor = color::Maroon;
+    face.written = VisibilityFace::Verdict;
     emit visibilityShown(place, kit);
     if (m_station.sensors.ActiveMDV[place] != kit || m_station.manual.RuchMDVMode) return;
     m_station.panel.L_MDV[place].setCaption({});

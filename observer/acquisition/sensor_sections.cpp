@@ -4,6 +4,7 @@
 #include "common/leading_number.h"
 #include "common/rounding.h"
 #include "common/settings_file.h"
+#include "observer/acquisition/fi1_switch.h"
 #include "observer/acquisition/section_notices.h"
 #include "observer/base/wind_state.h"
 
@@ -275,12 +276,7 @@ SectionsOutcome ReadDatchikMDV(Workstation& station, DeviceExchange& exchange, K
     if (!reader.anyConfigured()) panel.L_MDV[working].setColors(color::Black, color::PaleCyan);
 
     // Tells the kit switch which places work on their reserve transmissometer.
-    int mask = 0;
-    for (const Place place : Places) {
-        const auto& kits = tables.DatchikMDV[place];
-        if (kits[Kit::Reserve].Tip == IzmTip::FI1 && kits[Kit::Main].Tip != IzmTip::FI1) mask |= 1 << numberOf(place);
-    }
-    exchange.kdAddRequest(tables.DatchikMDV[Place::SecondEnd][Kit::Reserve].hDevice, 1, mask);
+    switchFI1Bases(tables, exchange, fi1BaseMask(tables));
     return SectionsOutcome::GoOn;
 }
 

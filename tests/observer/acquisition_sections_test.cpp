@@ -147,7 +147,8 @@ TEST_F(Sections, VisibilityKitsLimitsAndTheKitSwitchRequest) {
     EXPECT_EQ(t.DatchikMDV[Place::SecondEnd][Kit::Main].NameIzm, "");
 
     EXPECT_THAT(person.read, ElementsAre(Holds("DATCHIK_MDV0")));
-    EXPECT_EQ(exchange.callsOf("kdAddRequest"), QStringList{"kdAddRequest(0,1,2)"});
+    // The second end's reserve kit is no ФИ-1: there is no unit to tell of its bases.
+    EXPECT_THAT(exchange.callsOf("kdAddRequest"), testing::IsEmpty());
     EXPECT_NE(panel.L_MDV[Place::FirstEnd].backColor(), color::PaleCyan);
 }
 
@@ -172,7 +173,7 @@ TEST_F(Sections, WithoutVisibilityKitsTheWorkingPlaceIsShownMarked) {
     EXPECT_EQ(panel.L_MDV[Place::FirstEnd].foreColor(), color::Black);
     EXPECT_FALSE(panel.L_MDV[Place::SecondEnd].isVisible());
     EXPECT_THAT(person.read, ElementsAre(Holds("Нет файла описания протокола"), Holds("больше 2-х")));
-    EXPECT_EQ(exchange.callsOf("kdAddRequest"), QStringList{"kdAddRequest(0,1,0)"});
+    EXPECT_THAT(exchange.callsOf("kdAddRequest"), testing::IsEmpty());
 }
 
 TEST_F(Sections, WithoutKitsAtTheSecondEndTheProgramEndsAfterTheOtherPlaces) {
