@@ -2,6 +2,7 @@
 #include "observer/core/observer.h"
 #include "observer/core/ui/lights_window.h"
 #include "observer/core/ui/main_window.h"
+#include "observer/dialogs/ui/instrument_windows.h"
 #include "platform/computer.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     Observer observer{computer.platform()};
     Form1 window{observer.station()};
     ChooseOgniWindow lightsWindow{observer.frmChooseOgni()};
+    const InstrumentWindows instrumentWindows{observer.dialogs(), &window};
     QObject::connect(&observer, &Observer::ended, [](Observer::Ending ending) {
         QApplication::exit(ending == Observer::Ending::ByOperator ? EXIT_SUCCESS : EXIT_FAILURE);
     });

@@ -6,6 +6,7 @@
 #include "observer/core/settings_notices.h"
 #include "observer/core/settings_reader.h"
 #include "observer/core/timetable.h"
+#include "observer/core/value_labels.h"
 #include "observer/core/working_end.h"
 #include "observer/links/telegram_templates.h"
 #include "observer/processing/day_phase.h"
@@ -36,6 +37,7 @@ Observer::Observer(const Platform& platform)
                                                                                         [this] { finishExit(); }} {
     connect(&m_station.panel.CommandExit, &Button::clicked, this, &Observer::askAndExit);
     connect(&m_cycle, &MainCycle::brokeDown, this, [this] { emit ended(Ending::ByFailure); });
+    connectValueLabels(m_station, m_dialogs);
 }
 
 bool Observer::Main() {

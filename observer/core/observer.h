@@ -2,6 +2,7 @@
 
 #include "observer/acquisition/kom_file.h"
 #include "observer/core/main_cycle.h"
+#include "observer/dialogs/instrument_dialogs.h"
 #include "observer/processing/lights_choice.h"
 #include "platform/instance_lock.h"
 
@@ -25,6 +26,8 @@ public:
     MainCycle& cycle() { return m_cycle; }
     /// The lights' window of a start at night.
     LightsChoice& frmChooseOgni() { return m_lightsChoice; }
+    /// The windows that the value labels open.
+    InstrumentDialogs& dialogs() { return m_dialogs; }
 
 signals:
     /// Nothing runs any more, and the process should end.
@@ -46,6 +49,7 @@ private:
     DayDatabase m_database{m_station};
     MainCycle m_cycle{m_station, m_database};
     LightsChoice m_lightsChoice{m_station};
+    InstrumentDialogs m_dialogs{m_station, m_cycle.poll()};
     KOMPortList m_descriptionFiles; // every instrument line registered
     Timer m_exitWait;               // for the last instrument request to leave
     bool m_exiting = false;

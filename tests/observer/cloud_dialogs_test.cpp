@@ -468,17 +468,19 @@ TEST_F(CloudWindows, ServiceWindowIsLiveWithTheStatePanelAndTheHeater) {
     EXPECT_EQ(w.lDiv[6].caption(), "Есть");
     EXPECT_THAT(w.lDiv[7].caption(), HeightNear(450));
     EXPECT_EQ(w.lind2.caption(), "Измеритель исправен");
-    // The simulated ceilometer sends "0" (bits 4 and 5) in its state characters and ETX (bits 0 and 1) in the last.
+    // The simulated ceilometer reports itself sound: every row reads its first text, with a green lamp.
     for (const LvvhRow& row : LvvhRows)
         EXPECT_FALSE(w.frLVVXStatus.textOf(row).text().isEmpty()) << row.text;
-    EXPECT_EQ(w.frLVVXStatus.Text[0].text(), "Неисправно");
-    EXPECT_EQ(w.frLVVXStatus.Text[4].text(), "Ниже нормы"); // bits 5 and 6 of 26
-    EXPECT_EQ(w.frLVVXStatus.Text[7].text(), "В норме");    // bits 4 and 5 of 27
-    EXPECT_EQ(w.frLVVXStatus.Text[21].text(), "Есть");      // bit 5 of 31
-    EXPECT_EQ(w.frLVVXStatus.Text[22].text(), "В норме");   // bits 0 and 1 of 32
-    EXPECT_EQ(w.frLVVXStatus.Text[23].text(), "Некорректно");
-    EXPECT_EQ(w.frLVVXStatus.Indicator1[7].backColor(), Lit);
-    EXPECT_EQ(w.frLVVXStatus.Indicator1[0].backColor(), Off);
+    EXPECT_EQ(w.frLVVXStatus.Text[0].text(), "Исправно");
+    EXPECT_EQ(w.frLVVXStatus.Text[2].text(), "Чистое");
+    EXPECT_EQ(w.frLVVXStatus.Text[4].text(), "В норме");  // bits 5 and 6 of 26
+    EXPECT_EQ(w.frLVVXStatus.Text[7].text(), "В норме");  // bits 4 and 5 of 27
+    EXPECT_EQ(w.frLVVXStatus.Text[18].text(), "Включен"); // bit 1 of 31
+    EXPECT_EQ(w.frLVVXStatus.Text[21].text(), "Есть");    // bit 5 of 31
+    EXPECT_EQ(w.frLVVXStatus.Text[22].text(), "В норме"); // bits 0 and 1 of 32
+    EXPECT_EQ(w.frLVVXStatus.Text[23].text(), "В норме"); // bits 2 and 3 of 32
+    for (int lamp : {0, 7, 23})
+        EXPECT_EQ(w.frLVVXStatus.Indicator1[lamp].backColor(), Lit) << lamp;
     // The heater state 3 of the ПРОМИНЬ.
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(w.Label27[row].backColor(), HeaterGood);
@@ -511,7 +513,7 @@ TEST_F(CloudWindows, TheTwoOptionsTakeTurnsAndDecideWhoseStateFillsThePanel) {
     EXPECT_EQ(reserve.SchetSboev, 0);
     runFor(3);
     EXPECT_EQ(w.lDiv[6].caption(), "Есть");
-    EXPECT_EQ(w.frLVVXStatus.Text[0].text(), "Неисправно");
+    EXPECT_EQ(w.frLVVXStatus.Text[0].text(), "Исправно");
 
     w.Option1.pick(0);
     EXPECT_EQ(w.Option2.index(), Choice::None);
@@ -587,7 +589,7 @@ TEST_F(CloudWindows, TheScreensFollowTheirWindows) {
     open9(0);
     runFor(3);
     EXPECT_EQ(screen9.windowTitle(), "ВНГО середина(сервис)");
-    EXPECT_EQ(screen9.findChild<QPlainTextEdit*>("Text1")->toPlainText(), "Неисправно");
+    EXPECT_EQ(screen9.findChild<QPlainTextEdit*>("Text1")->toPlainText(), "Исправно");
     auto* reserveOption = screen9.findChild<QRadioButton*>("Option2");
     auto* mainOption = screen9.findChild<QRadioButton*>("Option1");
     EXPECT_TRUE(mainOption->isChecked());
