@@ -1,4 +1,5 @@
 #include "observer/core/ui/main_window.h"
+#include "observer/dialogs/ui/instrument_windows.h"
 #include "tests/support/observer_rig.h"
 
 #include <QTest>
@@ -148,11 +149,20 @@ TEST_F(ValueLabels, WhileTheVisibilityIsTypedByHandANewWorkingEndOrDayPhaseAsksF
 
 TEST_F(ValueLabels, TheMouseOnTheMainWindowsLabelsOpensTheirWindows) {
     Form1 window{rig.station()};
+    const InstrumentWindows screens{dialogs(), &window};
     window.show();
+    const auto onScreen = [&window] {
+        QStringList names;
+        for (const QDialog* dialog : window.findChildren<QDialog*>())
+            if (dialog->isVisible()) names << dialog->objectName();
+        return names;
+    };
+    EXPECT_THAT(onScreen(), IsEmpty());
     QWidget* visibility = window.findChild<QWidget*>("L_MDV_1");
     ASSERT_NE(visibility, nullptr);
     QTest::mouseClick(visibility, Qt::LeftButton, Qt::ShiftModifier, visibility->rect().center());
     EXPECT_THAT(shown(), ElementsAre("Form7"));
+    EXPECT_THAT(onScreen(), ElementsAre("Form7"));
     closeAll();
     QTest::mouseClick(visibility, Qt::LeftButton, {}, visibility->rect().center());
     EXPECT_THAT(shown(), ElementsAre("Form4"));

@@ -22,7 +22,10 @@ DialogWidget::DialogWidget(DialogWindow& window, Frame frame, std::function<void
     QPalette ground = palette();
     ground.setColor(QPalette::Window, QColor{DialogGround});
     setPalette(ground);
-    follow(window.Caption, this, window.name(), [this, &window] { setWindowTitle(window.Caption.caption()); });
+    // Only the title follows the caption: the window itself is shown exactly while the model is.
+    const auto showTitle = [this, &window] { setWindowTitle(window.Caption.caption()); };
+    showTitle();
+    connect(&window.Caption, &Control::changed, this, showTitle);
     connect(&window, &DialogWindow::shownChanged, this, &DialogWidget::showWindow);
 }
 

@@ -38,6 +38,21 @@ QLabel* rowName(const QString& text) {
     return widget;
 }
 
+/// A text of up to two lines, such as a ПЕЛЕНГ's state or its mode, whose lines a CR joins.
+QLabel* twoLines(const Label& label, const QString& name) {
+    auto* widget = new QLabel;
+    widget->setFont(valueFont());
+    widget->setFrameShape(QFrame::Panel);
+    widget->setFrameShadow(QFrame::Sunken);
+    widget->setAlignment(Qt::AlignCenter);
+    widget->setWordWrap(true);
+    widget->setTextFormat(Qt::PlainText);
+    widget->setFixedSize(widget->fontMetrics().horizontalAdvance("Вскрыта крышка, необходима") + 16,
+                         2 * widget->fontMetrics().lineSpacing() + 10);
+    follow(label, widget, name, [&label, widget] { widget->setText(QString{label.caption()}.replace('\r', '\n')); });
+    return widget;
+}
+
 /// A lamp: a small square whose ground is its colour.
 FittedLabel* lamp(const Label& label, const QString& name) {
     FittedLabel* widget = labelFor(label, name, valueFont());
@@ -84,8 +99,9 @@ Form4Window::Form4Window(Form4& window, QWidget* owner)
     const int rowOf[] = {0, 0, 2, 1};
     for (const auto& [index, value, name, sample] : values) {
         const int row = rowOf[index];
-        rows->addWidget(labelFor(window.Label1[index], elementName("Label1", index), sansFont(12, QFont::Bold)), row,
-                        0);
+        FittedLabel* rowCaption = labelFor(window.Label1[index], elementName("Label1", index), sansFont(12, QFont::Bold));
+        rowCaption->reserveRoomFor(window.Label1[index].caption());
+        rows->addWidget(rowCaption, row, 0);
         FittedLabel* shown = valueLabel(*value, name, sample);
         shown->setMinimumWidth(110);
         rows->addWidget(shown, row, 1);
@@ -152,13 +168,9 @@ Form7Window::Form7Window(Form7& window, QWidget* owner)
         QGroupBox* peleng = groupFor(window.Frame2[kit], elementName("Frame2", k));
         auto* pelengRows = new QGridLayout{peleng};
         pelengRows->addWidget(rowName("Состояние"), 0, 0);
-        FittedLabel* state = valueLabel(window.lbStat[kit], elementName("lbStat", k), "Вскрыта крышка, необходима");
-        state->setWordWrap(true);
-        pelengRows->addWidget(state, 0, 1, 1, 2);
+        pelengRows->addWidget(twoLines(window.lbStat[kit], elementName("lbStat", k)), 0, 1, 1, 2);
         pelengRows->addWidget(rowName("Режим"), 1, 0);
-        FittedLabel* mode = valueLabel(window.lbMode[kit], elementName("lbMode", k), "период 15 сек");
-        mode->setMinimumHeight(2 * mode->fontMetrics().height() + 8);
-        pelengRows->addWidget(mode, 1, 1, 1, 2);
+        pelengRows->addWidget(twoLines(window.lbMode[kit], elementName("lbMode", k)), 1, 1, 1, 2);
         pelengRows->addWidget(rowName("МДВ"), 3, 0);
         pelengRows->addWidget(heading("ББ"), 2, 1);
         pelengRows->addWidget(heading("ДБ"), 2, 2);
