@@ -10,7 +10,7 @@
 #include "tests/support/observer_rig.h"
 #include "tests/support/testing.h"
 
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QTest>
 
 #include <cmath>
@@ -428,9 +428,10 @@ TEST_F(AirDialogs, TheWindowsKeysConfirmAndCancel) {
     Form5& form = openForm5(Form5::Temperature);
     ASSERT_TRUE(screen.isVisible());
     form.Option1.pick(0);
-    auto* box = screen.findChild<QPlainTextEdit*>("Text1");
+    auto* box = screen.findChild<QLineEdit*>("Text1");
     ASSERT_NE(box, nullptr);
-    box->setPlainText("-3.5");
+    box->selectAll();
+    QTest::keyClicks(box, "-3.5");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(rig.station().TekZnach.Tv, -3.5f);

@@ -2,51 +2,24 @@
 
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
+#include "observer/dialogs/ui/dialog_parts.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 
 #include <algorithm>
 
 namespace nuvra::observer {
 namespace {
 
-/// Enter in the value box confirms the window, as it does anywhere else in it.
-class EnterConfirms final : public QObject {
-public:
-    EnterConfirms(Button& enter, QObject* parent) : QObject{parent}, m_enter{enter} {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return QObject::eventFilter(watched, event);
-        m_enter.click();
-        return true;
-    }
-
-private:
-    Button& m_enter;
-};
-
-/// The one-line box of a value typed by hand.
-QWidget* valueBox(TextBox& box, Button& enter) {
-    QPlainTextEdit* editor = editorFor(box, "Text1");
-    editor->setFont(sansFont(16, QFont::Bold));
-    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor->setFixedHeight(editor->fontMetrics().height() + 14);
-    editor->setFixedWidth(editor->fontMetrics().horizontalAdvance("-0000.00") + 24);
-    editor->installEventFilter(new EnterConfirms{enter, editor});
-    return editor;
-}
-
 /// The frame of the manual entry, with its box.
-QWidget* manualFrame(Frame& frame, TextBox& box, Button& enter) {
+QWidget* manualFrame(Frame& frame, TextBox& box) {
     QGroupBox* group = groupFor(frame, "Frame1");
     auto* layout = new QHBoxLayout{group};
-    layout->addWidget(valueBox(box, enter));
+    QLineEdit* typed = lineFor(box, "Text1");
+    typed->setFont(sansFont(16, QFont::Bold));
+    typed->setFixedWidth(typed->fontMetrics().horizontalAdvance("-0000.00") + 24);
+    layout->addWidget(typed);
     layout->addStretch();
     return group;
 }
@@ -54,14 +27,6 @@ QWidget* manualFrame(Frame& frame, TextBox& box, Button& enter) {
 FittedLabel* valueLabel(Label& label, const QString& name, const QString& sample, int size = 13) {
     FittedLabel* widget = labelFor(label, name, sansFont(size, QFont::Bold));
     widget->reserveRoomFor(sample);
-    return widget;
-}
-
-FittedLabel* kitState(Label& label) {
-    QFont font = sansFont(16, QFont::Bold);
-    font.setItalic(true);
-    FittedLabel* widget = labelFor(label, "LabelW", font);
-    widget->reserveRoomFor("Измеритель неисправен");
     return widget;
 }
 
@@ -103,7 +68,7 @@ void arrange(QDialog* dialog, QWidget* left, KitChoice& kits) {
     whole->setContentsMargins(14, 14, 14, 14);
     whole->setSpacing(10);
     whole->addLayout(columns);
-    whole->addWidget(kitState(kits.LabelW));
+    whole->addWidget(kitStateLabel(kits.LabelW));
     whole->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -129,8 +94,7 @@ Form5Window::Form5Window(Form5& window, QWidget* owner)
     rawRow->addWidget(heading(window.Label5, "Label5", 19));
     rawRow->addWidget(valueLabel(window.lbR, "lbR", "-000.0000"), 1);
 
-    arrange(this, frameColumn({measured, manualFrame(window.Frame1, window.Text1, window.CommandV)}, {raw}),
-            window.kits);
+    arrange(this, frameColumn({measured, manualFrame(window.Frame1, window.Text1)}, {raw}), window.kits);
 }
 
 Form6Window::Form6Window(Form6& window, QWidget* owner)
@@ -140,7 +104,7 @@ Form6Window::Form6Window(Form6& window, QWidget* owner)
     sumLayout->setContentsMargins({});
     sumLayout->addWidget(heading(window.Label2, "Label2"));
     sumLayout->addWidget(valueLabel(window.lb3, "lb3", "000.0", 16));
-    arrange(this, frameColumn({sum}, {manualFrame(window.Frame1, window.Text1, window.CommandV)}), window.kits);
+    arrange(this, frameColumn({sum}, {manualFrame(window.Frame1, window.Text1)}), window.kits);
 }
 
 } // namespace nuvra::observer

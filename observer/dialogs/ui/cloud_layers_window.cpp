@@ -2,6 +2,7 @@
 
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
+#include "observer/dialogs/ui/dialog_parts.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -11,21 +12,6 @@
 
 namespace nuvra::observer {
 namespace {
-
-/// A one-line box: Enter belongs to the window's default button.
-QLineEdit* lineFor(TextBox& box, const QString& name) {
-    auto* widget = new QLineEdit;
-    follow(box, widget, name, [&box, widget] {
-        if (widget->text() != box.text()) widget->setText(box.text());
-        widget->setReadOnly(box.isLocked());
-    });
-    QObject::connect(widget, &QLineEdit::textEdited, &box, &TextBox::setText);
-    QObject::connect(&box, &TextBox::focusWanted, widget, [widget] {
-        widget->setFocus(Qt::OtherFocusReason);
-        widget->selectAll();
-    });
-    return widget;
-}
 
 /// A hidden form or height keeps its room, so that the columns of the three layers stay in line.
 void keepRoom(QWidget* widget) {

@@ -2,6 +2,7 @@
 
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
+#include "observer/dialogs/ui/dialog_parts.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -24,28 +25,11 @@ QLabel* captionLabel(const QString& text, const QString& name) {
     return label;
 }
 
-/// A field that a decoder fills: a sunken box wide enough for `sample`.
-FittedLabel* field(const Label& label, const QString& name, const QString& sample) {
-    FittedLabel* widget = labelFor(label, name, sansFont(13));
-    widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    widget->reserveRoomFor(sample);
-    return widget;
-}
-
 /// A caption that keeps to the left of its room.
 FittedLabel* leftLabel(const Label& label, const QString& name, const QFont& font) {
     FittedLabel* widget = labelFor(label, name, font);
     widget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     widget->reserveRoomFor(label.caption());
-    return widget;
-}
-
-/// A small square lamp.
-QWidget* lamp(const Label& label, const QString& name) {
-    FittedLabel* widget = labelFor(label, name, sansFont(10));
-    widget->setFrameStyle(QFrame::Box | QFrame::Plain);
-    widget->setAutoFillBackground(true);
-    widget->setFixedSize(18, 18);
     return widget;
 }
 
@@ -66,13 +50,6 @@ QRadioButton* loneOption(Choice& choice, const QString& name) {
     return option;
 }
 
-QPushButton* requestButton(Button& button, const QString& name) {
-    QPushButton* widget = buttonFor(button, name);
-    widget->setAutoDefault(false);
-    widget->setMinimumSize(110, 32);
-    return widget;
-}
-
 // The kit dialog's frames: a caption and a field in each row, and the frame's "Запрос" below.
 struct FieldRow {
     const char* caption;
@@ -90,7 +67,7 @@ QGroupBox* answerFrame(const Frame& frame, const QString& name, std::initializer
     int at = 0;
     for (const FieldRow& row : rows) {
         grid->addWidget(captionLabel(row.caption, row.captionName), at, 0);
-        grid->addWidget(field(*row.value, row.valueName, row.sample), at, 1);
+        grid->addWidget(valueField(*row.value, row.valueName, row.sample, sansFont(13)), at, 1);
         ++at;
     }
     grid->addWidget(request, at, 0, 1, 2, Qt::AlignRight);
@@ -153,7 +130,7 @@ QGroupBox* kitFrame(Form9& window, Kit kit) {
         const int caption = captions[main ? 0 : 1][row];
         const int value = (main ? 0 : 5) + row;
         grid->addWidget(leftLabel(window.Label2[caption], elementName("Label2", caption), captionFont()), row, 0);
-        grid->addWidget(field(window.lDiv[value], elementName("lDiv", value), samples[row]), row, 1);
+        grid->addWidget(valueField(window.lDiv[value], elementName("lDiv", value), samples[row], sansFont(13)), row, 1);
     }
     Label& state = main ? window.lind : window.lind2;
     FittedLabel* stateLabel = labelFor(state, main ? "lind" : "lind2", sansFont(13, QFont::Bold));

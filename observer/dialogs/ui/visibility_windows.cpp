@@ -2,6 +2,7 @@
 
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
+#include "observer/dialogs/ui/dialog_parts.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -13,16 +14,6 @@ namespace {
 
 QFont valueFont() {
     return sansFont(13, QFont::Bold);
-}
-
-/// A label that keeps room for `sample`, so that a value coming in does not move the window's lines.
-FittedLabel* valueLabel(const Label& label, const QString& name, const QString& sample) {
-    FittedLabel* widget = labelFor(label, name, valueFont());
-    widget->reserveRoomFor(sample);
-    widget->setFrameShape(QFrame::Panel);
-    widget->setFrameShadow(QFrame::Sunken);
-    widget->setAlignment(Qt::AlignCenter);
-    return widget;
 }
 
 QLabel* heading(const QString& text) {
@@ -44,6 +35,10 @@ QLabel* twoLines(const Label& label, const QString& name) {
     widget->setFont(valueFont());
     widget->setFrameShape(QFrame::Panel);
     widget->setFrameShadow(QFrame::Sunken);
+    widget->setAutoFillBackground(true);
+    QPalette ground = widget->palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(ground);
     widget->setAlignment(Qt::AlignCenter);
     widget->setWordWrap(true);
     widget->setTextFormat(Qt::PlainText);
@@ -53,41 +48,12 @@ QLabel* twoLines(const Label& label, const QString& name) {
     return widget;
 }
 
-/// A lamp: a small square whose ground is its colour.
-FittedLabel* lamp(const Label& label, const QString& name) {
-    FittedLabel* widget = labelFor(label, name, valueFont());
-    widget->setFixedSize(28, 20);
-    widget->setFrameShape(QFrame::Box);
-    return widget;
-}
-
-/// A one-line box for a number.
-QWidget* numberBox(TextBox& box, const QString& name) {
-    QPlainTextEdit* editor = editorFor(box, name);
-    editor->setFont(sansFont(14, QFont::Bold));
-    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor->setTabChangesFocus(true);
-    editor->setFixedHeight(editor->fontMetrics().height() + 14);
-    editor->setFixedWidth(editor->fontMetrics().horizontalAdvance("000000000") + 16);
-    return editor;
-}
-
-QPushButton* requestButton(Button& button, const QString& name) {
-    QPushButton* widget = buttonFor(button, name);
-    widget->setAutoDefault(false);
-    widget->setMinimumSize(110, 32);
-    return widget;
-}
-
 } // namespace
 
 Form4Window::Form4Window(Form4& window, QWidget* owner)
     : DialogWidget{window, Frame::Fixed, [&window] { window.CommandQ.click(); }, owner} {
     QWidget* choice = kitChoiceColumn(window.kits, "CommandV", "CommandQ");
-    FittedLabel* state = labelFor(window.LabelW, "LabelW", sansFont(13, QFont::Bold));
-    state->reserveRoomFor("Измеритель неисправен");
+    FittedLabel* state = kitStateLabel(window.LabelW);
 
     QGroupBox* measured = groupFor(window.Frame2, "Frame2");
     auto* rows = new QGridLayout{measured};
@@ -99,10 +65,11 @@ Form4Window::Form4Window(Form4& window, QWidget* owner)
     const int rowOf[] = {0, 0, 2, 1};
     for (const auto& [index, value, name, sample] : values) {
         const int row = rowOf[index];
-        FittedLabel* rowCaption = labelFor(window.Label1[index], elementName("Label1", index), sansFont(12, QFont::Bold));
+        FittedLabel* rowCaption =
+            labelFor(window.Label1[index], elementName("Label1", index), sansFont(12, QFont::Bold));
         rowCaption->reserveRoomFor(window.Label1[index].caption());
         rows->addWidget(rowCaption, row, 0);
-        FittedLabel* shown = valueLabel(*value, name, sample);
+        QWidget* shown = valueField(*value, name, sample, valueFont());
         shown->setMinimumWidth(110);
         rows->addWidget(shown, row, 1);
     }
@@ -118,7 +85,10 @@ Form4Window::Form4Window(Form4& window, QWidget* owner)
         if (auto* option = kinds->findChild<QRadioButton*>(elementName("oMdvOgon", index))) option->setObjectName(name);
     entryRows->addWidget(kinds);
     auto* boxRow = new QHBoxLayout;
-    boxRow->addWidget(numberBox(window.Text1, "Text1"));
+    QLineEdit* typed = lineFor(window.Text1, "Text1");
+    typed->setFont(sansFont(14, QFont::Bold));
+    typed->setFixedWidth(typed->fontMetrics().horizontalAdvance("000000000") + 16);
+    boxRow->addWidget(typed);
     boxRow->addWidget(new QLabel{"м"});
     boxRow->addStretch();
     entryRows->addLayout(boxRow);
@@ -159,7 +129,7 @@ Form7Window::Form7Window(Form7& window, QWidget* owner)
         for (int row = 0; row < 3; ++row) {
             const int index = (kit == Kit::Main ? 0 : 3) + row;
             rows->addWidget(rowName(names[row]), row, 0);
-            FittedLabel* value = valueLabel(window.lDiv[index], elementName("lDiv", index), samples[row]);
+            QWidget* value = valueField(window.lDiv[index], elementName("lDiv", index), samples[row], valueFont());
             value->setMinimumWidth(110);
             rows->addWidget(value, row, 1);
         }
@@ -174,8 +144,8 @@ Form7Window::Form7Window(Form7& window, QWidget* owner)
         pelengRows->addWidget(rowName("МДВ"), 3, 0);
         pelengRows->addWidget(heading("ББ"), 2, 1);
         pelengRows->addWidget(heading("ДБ"), 2, 2);
-        pelengRows->addWidget(valueLabel(window.lbBB[kit], elementName("lbBB", k), "00000"), 3, 1);
-        pelengRows->addWidget(valueLabel(window.lbDB[kit], elementName("lbDB", k), "00000"), 3, 2);
+        pelengRows->addWidget(valueField(window.lbBB[kit], elementName("lbBB", k), "00000", valueFont()), 3, 1);
+        pelengRows->addWidget(valueField(window.lbDB[kit], elementName("lbDB", k), "00000", valueFont()), 3, 2);
         column->addWidget(peleng);
 
         QGroupBox* vv = groupFor(window.FrameVV[kit], elementName("FrameVV", k));
@@ -183,9 +153,10 @@ Form7Window::Form7Window(Form7& window, QWidget* owner)
         vvRows->addWidget(heading("Среднее"), 0, 0);
         vvRows->addWidget(heading("Первый"), 0, 1);
         vvRows->addWidget(heading("Второй"), 0, 2);
-        vvRows->addWidget(valueLabel(window.lbVVsred[kit], elementName("lbVVsred", k), " 00000"), 1, 0);
-        vvRows->addWidget(valueLabel(window.lbVVfirst[kit], elementName("lbVVfirst", k), " 00000"), 1, 1);
-        vvRows->addWidget(valueLabel(window.lbVVsecond[kit], elementName("lbVVsecond", k), " 00000"), 1, 2);
+        vvRows->addWidget(valueField(window.lbVVsred[kit], elementName("lbVVsred", k), " 00000", valueFont()), 1, 0);
+        vvRows->addWidget(valueField(window.lbVVfirst[kit], elementName("lbVVfirst", k), " 00000", valueFont()), 1, 1);
+        vvRows->addWidget(valueField(window.lbVVsecond[kit], elementName("lbVVsecond", k), " 00000", valueFont()), 1,
+                          2);
         auto* lamps = new QGridLayout;
         lamps->setHorizontalSpacing(14);
         lamps->addWidget(heading("Контроль"), 0, 1);

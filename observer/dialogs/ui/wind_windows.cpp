@@ -2,6 +2,7 @@
 
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
+#include "observer/dialogs/ui/dialog_parts.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -16,42 +17,11 @@ QFont captionFont() {
     return sansFont(13, QFont::Bold);
 }
 
-/// The state of a kit, set apart from the rest.
-QFont stateFont() {
-    QFont font = sansFont(16, QFont::Bold);
-    font.setItalic(true);
-    return font;
-}
-
-/// A value label in a sunken white box, so that an empty one still shows where its value goes.
-QWidget* valueLabel(Label& label, const QString& name) {
-    auto* box = new QFrame;
-    box->setFrameShape(QFrame::Panel);
-    box->setFrameShadow(QFrame::Sunken);
-    box->setAutoFillBackground(true);
-    QPalette ground = box->palette();
-    ground.setColor(QPalette::Window, Qt::white);
-    box->setPalette(ground);
-    FittedLabel* widget = labelFor(label, name, captionFont());
-    widget->reserveRoomFor(ValueSample);
-    auto* layout = new QHBoxLayout{box};
-    layout->setContentsMargins(2, 1, 2, 1);
-    layout->addWidget(widget);
-    return box;
-}
-
 /// The caption before a value.
 FittedLabel* captionLabel(const Label& label, const QString& name) {
     FittedLabel* widget = labelFor(label, name, captionFont());
     widget->reserveRoomFor("Направление");
     widget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return widget;
-}
-
-QPushButton* requestButton(Button& button, const QString& name) {
-    QPushButton* widget = buttonFor(button, name);
-    widget->setAutoDefault(false);
-    widget->setMinimumSize(110, 32);
     return widget;
 }
 
@@ -72,7 +42,7 @@ QGroupBox* valuesFrame(const Frame& frame, const QString& frameName,
     }
     row = 0;
     for (const auto& [label, name] : values)
-        grid->addWidget(valueLabel(*label, name), row++, 1);
+        grid->addWidget(valueField(*label, name, ValueSample, captionFont()), row++, 1);
     grid->addWidget(requestButton(request, requestName), row, 0, 1, 2, Qt::AlignRight);
     return group;
 }
@@ -116,8 +86,7 @@ Form2Window::Form2Window(Form2& window, QWidget* owner)
     QWidget* choice = kitChoiceColumn(window.kits, "Command1", "Command2");
     if (auto* heading = choice->findChild<QWidget*>("Label1")) heading->setObjectName("Label1_3");
 
-    FittedLabel* state = labelFor(window.LabelW, "LabelW", stateFont());
-    state->reserveRoomFor("Измеритель неисправен");
+    FittedLabel* state = kitStateLabel(window.LabelW);
     state->setAlignment(Qt::AlignCenter);
 
     auto* top = new QHBoxLayout;
@@ -177,7 +146,7 @@ QGroupBox* kitValues(Form8& window, Kit kit, Button& request, const QString& req
         FittedLabel* caption = captionLabel(window.Label2[first + row], elementName("Label2", first + row));
         grid->setColumnMinimumWidth(0, caption->minimumWidth());
         grid->addWidget(caption, row, 0);
-        grid->addWidget(valueLabel(values[row], elementName(valuesName, row)), row, 1);
+        grid->addWidget(valueField(values[row], elementName(valuesName, row), ValueSample, captionFont()), row, 1);
     }
     grid->addWidget(requestButton(request, requestName), 3, 0, 1, 2, Qt::AlignRight);
     return group;
@@ -202,8 +171,7 @@ Form8Window::Form8Window(Form8& window, QWidget* owner)
                                window.MarkPodogrev2, "MarkPodogrev2"),
                     1, 1, Qt::AlignTop);
     for (const Kit kit : Kits) {
-        FittedLabel* state = labelFor(window.Label7[kit], elementName("Label7", numberOf(kit)), stateFont());
-        state->reserveRoomFor("Измеритель неисправен");
+        FittedLabel* state = kitStateLabel(window.Label7[kit], elementName("Label7", numberOf(kit)));
         state->setAlignment(Qt::AlignCenter);
         grid->addWidget(state, 2, numberOf(kit) - 1);
     }
