@@ -103,8 +103,7 @@ void Form5::open() {
 
     FlagGotov = false;
     IzmNach = IzmVibor;
-    LabelW.setVisible(IzmVibor != KitChoice::AllOff);
-    showKitState(LabelW, link && IzmVibor != KitChoice::AllOff);
+    kits.showKitInUse(IzmVibor, link);
     Option1.setIndex(IzmVibor);
     // The value is typed by hand whenever no kit delivers: none is chosen, or the chosen one has lost its link.
     if (!link || IzmVibor == KitChoice::AllOff) {

@@ -60,8 +60,7 @@ void Form3::open() {
 void Form3::activate() {
     IzmVibor = kitNumber(m_station.sensors.ActiveNGO[m_place]);
     FlagGotov = false;
-    kits.LabelW.setVisible(IzmVibor != 0);
-    showKitState(kits.LabelW, m_station.sensors.ProvSvyazNGO(m_place));
+    kits.showKitInUse(IzmVibor, m_station.sensors.ProvSvyazNGO(m_place));
     Caption.setCaption("Управление измерителем - " + slot(Kit::Main).Name_Param);
     kits.Option1.setIndex(IzmVibor);
 

@@ -34,6 +34,11 @@ void KitChoice::reset() {
     CommandQ.setEnabled(true);
 }
 
+void KitChoice::showKitInUse(int option, bool linked) {
+    LabelW.setVisible(option != AllOff);
+    showKitState(LabelW, linked && option != AllOff);
+}
+
 void KitChoice::nameKits(IzmTip main, IzmTip reserve, std::span<const KitKind> kinds) {
     for (auto [kit, tip] : {std::pair{Kit::Main, main}, {Kit::Reserve, reserve}}) {
         const int option = numberOf(kit);

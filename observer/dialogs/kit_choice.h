@@ -40,6 +40,9 @@ public:
     /// Names the options by the kits' types. An absent kit's option is switched off and disabled.
     void nameKits(IzmTip main, IzmTip reserve, std::span<const KitKind> kinds);
 
+    /// LabelW shows whether the kit in use is sound, and only while one is in use.
+    void showKitInUse(int option, bool linked);
+
     /// The option that is on: 0 none, 1 main, 2 reserve; Choice::None when none is.
     int chosen() const { return Option1.index(); }
     /// The option that stands for the selection.

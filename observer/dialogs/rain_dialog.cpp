@@ -50,8 +50,7 @@ void Form6::open() {
 
     IzmNach = IzmVibor;
     FlagGotov = false;
-    LabelW.setVisible(IzmVibor != KitChoice::AllOff);
-    showKitState(LabelW, link && IzmVibor != KitChoice::AllOff);
+    kits.showKitInUse(IzmVibor, link);
     Option1.setIndex(IzmVibor);
     // An amount is typed by hand whenever no kit delivers: none is chosen, or the chosen one has lost its link.
     if (!link || IzmVibor == KitChoice::AllOff) Frame1.setVisible(true);
