@@ -1,6 +1,7 @@
 #include "observer/core/observer.h"
 
 #include "observer/acquisition/air_sections.h"
+#include "observer/acquisition/fi1_switch.h"
 #include "observer/acquisition/sensor_sections.h"
 #include "observer/core/panel_setup.h"
 #include "observer/core/settings_notices.h"
@@ -139,7 +140,7 @@ void Observer::askAndExit() {
     m_cycle.stop();
     // The visibility kits go back to their main bases. The exit waits, a little, for the request to leave.
     DeviceExchange& exchange = m_station.platform.devices;
-    exchange.kdAddRequest(m_station.sensors.DatchikMDV[Place::SecondEnd][Kit::Reserve].hDevice, 1, 0);
+    switchFI1Bases(m_station.sensors, exchange, 0);
     if (!exchange.isBusy()) return finishExit();
     connect(&exchange, &DeviceExchange::settled, this, &Observer::finishExit, Qt::SingleShotConnection);
     m_exitWait.startOnce(LastRequestWait);
