@@ -372,8 +372,11 @@ void FrmOblN::enter() {
         journal.ZapisGurnal(upper.heightLine + signedText(height));
     }
 
+    // A layer that is not stored keeps no form: at the next opening the form alone would make a code of a layer
+    // without amount or height.
+    const bool stored[Layers] = {true, second, third};
     for (int n = 0; n < Layers; ++n)
-        manual.FormaObl[n] = std::max(cbOblForm[n].index(), 0);
+        manual.FormaObl[n] = stored[n] ? std::max(cbOblForm[n].index(), 0) : 0;
     close();
 }
 

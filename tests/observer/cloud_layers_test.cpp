@@ -323,6 +323,29 @@ TEST_F(CloudLayers, NoLayerIsStoredWithoutTheOneBelow) {
     EXPECT_THAT(entries(), Contains("Оператор ввел отсутствие облаков третьего слоя"));
 }
 
+// A layer that is not stored keeps no form: the next opening would turn the form alone into a code of a layer with no
+// amount and no height box, and "Ввод" could then be given only after finding and clearing that code.
+TEST_F(CloudLayers, ALayerThatGoesTakesItsFormAlong) {
+    storeUpper("BKNCB", 600, "OVCTCU", 1500);
+    s.manual.FormaObl = {NoForm, CB, TCU};
+    open();
+    ASSERT_EQ(w.eKod2.text(), "BKNCB");
+    ASSERT_EQ(w.eKod3.text(), "OVCTCU");
+    w.eKod2.setText("");
+    w.Command1.click();
+    ASSERT_FALSE(w.isShown());
+    EXPECT_EQ(s.manual.FormaObl, (std::array<int, 3>{NoForm, NoForm, NoForm}));
+
+    open();
+    EXPECT_EQ(w.cbObl[1].index(), None);
+    EXPECT_EQ(w.eKod2.text(), "");
+    EXPECT_EQ(w.eKod3.text(), "");
+    w.Command1.click();
+    EXPECT_FALSE(w.isShown());
+    EXPECT_THAT(a.person.read, testing::IsEmpty());
+    EXPECT_EQ(s.manual.Obl2, NoLayer);
+}
+
 TEST_F(CloudLayers, EnterAnswersTheAlarmAndJournalsWhatStands) {
     storeUpper("OVC", 600);
     s.manual.FlagTrevogaNGO = true;
