@@ -72,13 +72,14 @@ void Form6::enter() {
     std::optional<float> amount;
     if (Frame1.isVisible()) {
         if (ProvDecimalComma(Text1.text(), m_station.notices)) return;
+        // An empty box is an hour measured dry: 0 mm is added and journalled. Text that is no number is refused.
         const TypedEntry typed = readTypedEntry(Text1.text());
         const float a = static_cast<float>(typed.value);
-        if (typed.kind == TypedEntry::Kind::NotNumber || (typed.isNumber() && (a < 0 || a >= GreatestAmount))) {
+        if (typed.kind == TypedEntry::Kind::NotNumber || a < 0 || a >= GreatestAmount) {
             m_station.notices.ShowMSG(OutOfRangeNotice);
             return;
         }
-        if (typed.isNumber()) amount = a;
+        amount = a;
     }
 
     if (IzmVibor != IzmNach)

@@ -344,17 +344,20 @@ TEST_F(AirDialogs, PrecipitationTypedByHandAddsToTheHour) {
                             Holds("Оператор вручную ввел значение количества осадков за час равное 2.5 мм")));
     EXPECT_EQ(looks(), looksBefore) << "no label of the main window is touched";
 
-    // An empty box adds nothing and says nothing; the limit is below 500 mm.
+    // The limit is below 500 mm; an empty box is an hour measured dry, taken as 0 mm and journalled.
     const float sum = rig.station().processing.OsadkiHour;
     const qsizetype lines = operatorLines().size();
-    for (const QString typed : {"", "499.9"}) {
+    for (const QString typed : {"499.9", ""}) {
         openForm6();
         form.Text1.setText(typed);
         form.CommandV.click();
         EXPECT_FALSE(form.isShown());
     }
     EXPECT_FLOAT_EQ(rig.station().processing.OsadkiHour, sum + 499.9f);
-    EXPECT_EQ(operatorLines().size(), lines + 1);
+    EXPECT_EQ(rig.station().manual.OsadkiZnach, 0.0f);
+    EXPECT_THAT(operatorLines().mid(lines),
+                ElementsAre(Holds("Оператор вручную ввел значение количества осадков за час равное 499.9 мм"),
+                            Holds("Оператор вручную ввел значение количества осадков за час равное 0.0 мм")));
 }
 
 TEST_F(AirDialogs, ARefusedAmountStoresNothing) {
