@@ -6,6 +6,7 @@
 #include "observer/dialogs/ui/cloud_windows.h"
 #include "tests/support/observer_rig.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -600,6 +601,17 @@ TEST_F(CloudWindows, TheScreensFollowTheirWindows) {
     EXPECT_TRUE(reserveOption->isChecked());
     EXPECT_EQ(form9->Option2.index(), 0);
     EXPECT_TRUE(screen9.findChild<QGroupBox*>("frProminStatus")->isVisible());
+    // Each lamp stands beside its text, not over it, in both panels.
+    QCoreApplication::processEvents();
+    const auto beside = [&screen9](const QString& lampName, const QString& textName) {
+        const QRect lamp = screen9.findChild<QWidget*>(lampName)->geometry();
+        const QRect text = screen9.findChild<QWidget*>(textName)->geometry();
+        return lamp.right() < text.left() || text.right() < lamp.left();
+    };
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(beside(QString{"Label27_%1"}.arg(row), QString{"label28_%1"}.arg(row))) << row;
+    for (const LvvhRow& row : LvvhRows)
+        EXPECT_TRUE(beside(QString{"Indicator1_%1"}.arg(row.lamp), QString{"Text%1"}.arg(row.text))) << row.text;
     screen9.close();
     EXPECT_FALSE(form9->isShown());
 }

@@ -101,7 +101,9 @@ Form3Window::Form3Window(Form3& window, QWidget* owner)
     frames->addStretch();
 
     auto* choice = new QVBoxLayout;
-    choice->addWidget(kitChoiceColumn(window.kits));
+    QWidget* kits = kitChoiceColumn(window.kits);
+    if (auto* heading = kits->findChild<QWidget*>("Label1")) heading->setObjectName("Label1_3");
+    choice->addWidget(kits);
     QFont italic = sansFont(13, QFont::Bold);
     italic.setItalic(true);
     FittedLabel* state = labelFor(window.kits.LabelW, "LabelW", italic);
@@ -182,7 +184,10 @@ QGroupBox* prominPanel(Form9& window) {
     box->setFont(captionFont());
     auto* grid = new QGridLayout{box};
     for (int row = 0; row < 2; ++row) {
-        grid->addWidget(lamp(window.Label27[row], elementName("Label27", row)), row, 0);
+        QWidget* light = lamp(window.Label27[row], elementName("Label27", row));
+        grid->addWidget(light, row, 0);
+        // A lamp asks its layout for no width: its column is held open for it, or the text runs over it.
+        grid->setColumnMinimumWidth(0, light->minimumWidth());
         FittedLabel* text = leftLabel(window.label28[row], elementName("label28", row), captionFont());
         text->reserveRoomFor("Схема подогрева неисправна");
         grid->addWidget(text, row, 1);
