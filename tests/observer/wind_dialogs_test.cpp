@@ -1,4 +1,5 @@
 #include "common/colors.h"
+#include "observer/base/label_marks.h"
 #include "observer/dialogs/wind_dialog.h"
 #include "observer/dialogs/wind_service.h"
 #include "tests/support/observer_rig.h"
@@ -157,13 +158,38 @@ TEST_F(WindRig, CancelAndConfirmingTheKitInUseChangeNothing) {
     EXPECT_EQ(station().sensors.ActiveWIND[End::First], Kit::Main);
     EXPECT_EQ(journal().size(), lines);
     EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData);
+}
 
-    // Over a wind typed by hand, closing makes the kit in use start its averages again.
-    station().panel.L_Fsr2m[End::First].setBackColor(color::LightCyan);
-    open(form, 1);
-    form.Command2.click();
-    EXPECT_EQ(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData);
-    EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Reserve].Fsr2m, NoData);
+TEST_F(WindRig, OnlyAWindMarkedAsTypedByHandRestartsTheAveragesWhenAWindowCloses) {
+    Panel& panel = station().panel;
+    Form2 dialog{station(), poll()};
+    Form8 service{station(), poll()};
+    const std::function<void()> closings[] = {
+        [&] {
+            open(dialog, 1);
+            dialog.Command2.click();
+        },
+        [&] {
+            station().IndexIzm = 1;
+            service.open();
+            service.closeWindow();
+        },
+    };
+    for (const auto& openAndClose : closings) {
+        // Stale wind is painted red, and the next sample takes the red back; the labels stay transparent.
+        panel.L_Fsr2m[End::First].setBackColor(color::Red);
+        rig.clock.advance(std::chrono::seconds{3});
+        ASSERT_EQ(panel.L_Fsr2m[End::First].backColor(), color::LightCyan);
+        ASSERT_FALSE(panel.L_Fsr2m[End::First].isOpaque());
+        openAndClose();
+        EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData) << "no wind typed by hand";
+
+        MarkVeterRuch(panel, End::First);
+        openAndClose();
+        EXPECT_EQ(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData);
+        EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Reserve].Fsr2m, NoData) << "only the kit in use";
+        UnmarkVeterRuch(panel, End::First);
+    }
 }
 
 TEST_F(WindRig, AKitThatWasNotAskedStartsWithoutItsOldWind) {
