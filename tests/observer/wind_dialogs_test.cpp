@@ -354,6 +354,52 @@ TEST_F(WindKits, HeaterSwitchesGoOnlyToAMark60OnItsLine) {
                            "kdAddRequest(4,3,0)"}));
 }
 
+/// A МАРК-60 answer: "/A", the digits, the state byte, its check byte and ".".
+QByteArray mark60Answer(const QByteArray& firstNine) {
+    int sum = 0;
+    for (const char c : firstNine)
+        sum += quint8(c);
+    return firstNine + char(sum) + '.';
+}
+
+TEST_F(WindKits, AFaultyMark60IsShownAsSuchAndKeepsItsLastValues) {
+    IzmeritSlot& mark60 = station.sensors.DatchikWIND[End::First][Kit::Reserve];
+    mark60 = IzmeritSlot{
+        .NameIzm = "Ветер 1 рез.", .Tip = IzmTip::Mark60, .hDevice = 4, .Svyaz = true, .Period_Oprosa = 100};
+    station.sensors.ActiveWIND[End::First] = Kit::Reserve;
+    Form8 service{station, round};
+    service.open();
+    using Run = ScriptedExchange::Run;
+    const QByteArray sound = mark60Answer("/A050090\x07");
+    exchange.runs[4] = {Run{.answers = {sound}}, Run{.answers = {mark60Answer("/A123270\x05")}},
+                        Run{.answers = {mark60Answer("/A060100\x17")}}};
+
+    round.OprosVeter();
+    EXPECT_EQ((QStringList{service.lDiv2[0].caption(), service.lDiv2[1].caption(), service.lDiv2[2].caption()}),
+              (QStringList{"/A0500907" + QString::number(quint8(sound[9]), 16).toUpper(), "5", "90"}));
+    EXPECT_FALSE(service.Label7[Kit::Reserve].isVisible());
+
+    // The speed channel is jammed: its lamp goes red, the kit is told faulty, and its values stay as they were.
+    round.OprosVeter();
+    EXPECT_EQ(service.Label5[1 + Form8::ReserveLamps].backColor(), color::Red);
+    EXPECT_EQ(service.Label6[1 + Form8::ReserveLamps].caption(), "Помеха в канале скорости");
+    EXPECT_EQ(service.Label6[1 + Form8::ReserveLamps].foreColor(), color::Red);
+    EXPECT_EQ(service.Label6[0 + Form8::ReserveLamps].caption(), "Датчик скорости в норме");
+    EXPECT_TRUE(service.Label7[Kit::Reserve].isVisible());
+    EXPECT_EQ(service.Label7[Kit::Reserve].caption(), "Измеритель неисправен");
+    EXPECT_EQ(service.Label7[Kit::Reserve].foreColor(), color::Maroon);
+    EXPECT_EQ(service.lDiv2[1].caption(), "5");
+
+    // Sound again, with the low-frequency heater on: the verdict turns, and stays in sight.
+    round.OprosVeter();
+    EXPECT_EQ(service.Label7[Kit::Reserve].caption(), "Измеритель исправен");
+    EXPECT_EQ(service.Label7[Kit::Reserve].foreColor(), color::Green);
+    EXPECT_TRUE(service.Label7[Kit::Reserve].isVisible());
+    EXPECT_EQ(service.lDiv2[1].caption(), "6");
+    EXPECT_EQ(service.MarkPodogrevNC2.caption(), "Выкл. НЧ подогрев");
+    EXPECT_EQ(service.MarkPodogrev2.caption(), "Вкл. ВЧ подогрев");
+}
+
 TEST_F(WindRig, TheServiceWindowShowsTheMark60sReportAndItsHeatersAnswerOnTheWire) {
     Form8 service{station(), poll()};
     const QString main = kit(End::First, Kit::Main).NameIzm;
