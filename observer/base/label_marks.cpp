@@ -30,6 +30,11 @@ void MarkVeterRuch(Panel& panel, End end) {
     }
 }
 
+bool isVeterRuchMarked(const Panel& panel, End end) {
+    const Label& direction = panel.L_Fsr2m[end];
+    return direction.isOpaque() && direction.backColor() == color::LightCyan;
+}
+
 void UnmarkVeterRuch(Panel& panel, End end) {
     for (Label* label : {&panel.L_Fsr2m[end], &panel.L_Vsr2m[end]}) {
         label->setOpaque(false);

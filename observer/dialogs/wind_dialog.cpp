@@ -207,8 +207,7 @@ void Form2::unload() {
     if (!isShown()) return;
     const Selection inUse = m_station.sensors.ActiveWIND[end()];
     // A kit that follows a wind typed by hand starts its averages again with its next sample.
-    if (m_station.panel.L_Fsr2m[end()].backColor() == color::LightCyan && inUse)
-        m_station.TekZnach.VeterZnach[end()][*inUse].Fsr2m = NoData;
+    if (isVeterRuchMarked(m_station.panel, end()) && inUse) m_station.TekZnach.VeterZnach[end()][*inUse].Fsr2m = NoData;
     close();
 }
 

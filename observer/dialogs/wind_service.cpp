@@ -1,6 +1,7 @@
 #include "observer/dialogs/wind_service.h"
 
 #include "common/colors.h"
+#include "observer/base/label_marks.h"
 
 namespace nuvra::observer {
 namespace {
@@ -136,7 +137,7 @@ void Form8::closeWindow() {
     SensorTables& sensors = m_station.sensors;
     const bool linked = sensors.ProvSvyazVeter(place);
     // A kit that follows a wind typed by hand starts its averages again with its next sample.
-    if (m_station.panel.L_Fsr2m[place].backColor() == color::LightCyan && linked)
+    if (isVeterRuchMarked(m_station.panel, place) && linked)
         m_station.TekZnach.VeterZnach[place][*sensors.ActiveWIND[place]].Fsr2m = NoData;
     // The rose comes back only for a kit that gives a wind.
     if (linked) m_station.panel.Winder1[place].setVisible(true);

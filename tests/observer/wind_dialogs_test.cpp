@@ -1,4 +1,5 @@
 #include "common/colors.h"
+#include "observer/base/label_marks.h"
 #include "observer/dialogs/wind_dialog.h"
 #include "observer/dialogs/wind_service.h"
 #include "tests/support/observer_rig.h"
@@ -157,13 +158,38 @@ TEST_F(WindRig, CancelAndConfirmingTheKitInUseChangeNothing) {
     EXPECT_EQ(station().sensors.ActiveWIND[End::First], Kit::Main);
     EXPECT_EQ(journal().size(), lines);
     EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData);
+}
 
-    // Over a wind typed by hand, closing makes the kit in use start its averages again.
-    station().panel.L_Fsr2m[End::First].setBackColor(color::LightCyan);
-    open(form, 1);
-    form.Command2.click();
-    EXPECT_EQ(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData);
-    EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Reserve].Fsr2m, NoData);
+TEST_F(WindRig, OnlyAWindMarkedAsTypedByHandRestartsTheAveragesWhenAWindowCloses) {
+    Panel& panel = station().panel;
+    Form2 dialog{station(), poll()};
+    Form8 service{station(), poll()};
+    const std::function<void()> closings[] = {
+        [&] {
+            open(dialog, 1);
+            dialog.Command2.click();
+        },
+        [&] {
+            station().IndexIzm = 1;
+            service.open();
+            service.closeWindow();
+        },
+    };
+    for (const auto& openAndClose : closings) {
+        // Stale wind is painted red, and the next sample takes the red back; the labels stay transparent.
+        panel.L_Fsr2m[End::First].setBackColor(color::Red);
+        rig.clock.advance(std::chrono::seconds{3});
+        ASSERT_EQ(panel.L_Fsr2m[End::First].backColor(), color::LightCyan);
+        ASSERT_FALSE(panel.L_Fsr2m[End::First].isOpaque());
+        openAndClose();
+        EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData) << "no wind typed by hand";
+
+        MarkVeterRuch(panel, End::First);
+        openAndClose();
+        EXPECT_EQ(station().TekZnach.VeterZnach[End::First][Kit::Main].Fsr2m, NoData);
+        EXPECT_NE(station().TekZnach.VeterZnach[End::First][Kit::Reserve].Fsr2m, NoData) << "only the kit in use";
+        UnmarkVeterRuch(panel, End::First);
+    }
 }
 
 TEST_F(WindRig, AKitThatWasNotAskedStartsWithoutItsOldWind) {
@@ -326,6 +352,52 @@ TEST_F(WindKits, HeaterSwitchesGoOnlyToAMark60OnItsLine) {
     EXPECT_EQ(exchange.callsOf("kdAddRequest"),
               (QStringList{"kdAddRequest(4,2,0)", "kdAddRequest(4,4,0)", "kdAddRequest(4,3,0)", "kdAddRequest(4,5,0)",
                            "kdAddRequest(4,3,0)"}));
+}
+
+/// A МАРК-60 answer: "/A", the digits, the state byte, its check byte and ".".
+QByteArray mark60Answer(const QByteArray& firstNine) {
+    int sum = 0;
+    for (const char c : firstNine)
+        sum += quint8(c);
+    return firstNine + char(sum) + '.';
+}
+
+TEST_F(WindKits, AFaultyMark60IsShownAsSuchAndKeepsItsLastValues) {
+    IzmeritSlot& mark60 = station.sensors.DatchikWIND[End::First][Kit::Reserve];
+    mark60 = IzmeritSlot{
+        .NameIzm = "Ветер 1 рез.", .Tip = IzmTip::Mark60, .hDevice = 4, .Svyaz = true, .Period_Oprosa = 100};
+    station.sensors.ActiveWIND[End::First] = Kit::Reserve;
+    Form8 service{station, round};
+    service.open();
+    using Run = ScriptedExchange::Run;
+    const QByteArray sound = mark60Answer("/A050090\x07");
+    exchange.runs[4] = {Run{.answers = {sound}}, Run{.answers = {mark60Answer("/A123270\x05")}},
+                        Run{.answers = {mark60Answer("/A060100\x17")}}};
+
+    round.OprosVeter();
+    EXPECT_EQ((QStringList{service.lDiv2[0].caption(), service.lDiv2[1].caption(), service.lDiv2[2].caption()}),
+              (QStringList{"/A0500907" + QString::number(quint8(sound[9]), 16).toUpper(), "5", "90"}));
+    EXPECT_FALSE(service.Label7[Kit::Reserve].isVisible());
+
+    // The speed channel is jammed: its lamp goes red, the kit is told faulty, and its values stay as they were.
+    round.OprosVeter();
+    EXPECT_EQ(service.Label5[1 + Form8::ReserveLamps].backColor(), color::Red);
+    EXPECT_EQ(service.Label6[1 + Form8::ReserveLamps].caption(), "Помеха в канале скорости");
+    EXPECT_EQ(service.Label6[1 + Form8::ReserveLamps].foreColor(), color::Red);
+    EXPECT_EQ(service.Label6[0 + Form8::ReserveLamps].caption(), "Датчик скорости в норме");
+    EXPECT_TRUE(service.Label7[Kit::Reserve].isVisible());
+    EXPECT_EQ(service.Label7[Kit::Reserve].caption(), "Измеритель неисправен");
+    EXPECT_EQ(service.Label7[Kit::Reserve].foreColor(), color::Maroon);
+    EXPECT_EQ(service.lDiv2[1].caption(), "5");
+
+    // Sound again, with the low-frequency heater on: the verdict turns, and stays in sight.
+    round.OprosVeter();
+    EXPECT_EQ(service.Label7[Kit::Reserve].caption(), "Измеритель исправен");
+    EXPECT_EQ(service.Label7[Kit::Reserve].foreColor(), color::Green);
+    EXPECT_TRUE(service.Label7[Kit::Reserve].isVisible());
+    EXPECT_EQ(service.lDiv2[1].caption(), "6");
+    EXPECT_EQ(service.MarkPodogrevNC2.caption(), "Выкл. НЧ подогрев");
+    EXPECT_EQ(service.MarkPodogrev2.caption(), "Вкл. ВЧ подогрев");
 }
 
 TEST_F(WindRig, TheServiceWindowShowsTheMark60sReportAndItsHeatersAnswerOnTheWire) {
