@@ -309,6 +309,8 @@ void PelengLines::countSilence(Place place, Kit kit) {
         }
         return;
     }
+    // The service count is of passes in a row under service: a later opening counts afresh and says so again.
+    m.SchetForm7 = 0;
     if (m.SchetMolch >= SilentPasses || ++m.SchetMolch < SilentPasses) return;
     const QString& name = m_station.sensors.DatchikMDV[place][kit].NameIzm;
     m_station.status.SetLabelMSG(MSGColors::Warning, Beep::Twice,

@@ -64,6 +64,7 @@ bool Observer::Main() {
     connectBrackets(m_station);
     connectDayPhaseControls(m_station);
     connectLightsLists(m_station);
+    connectVisibilityReentry(m_station, m_dialogs);
     startLights(m_station);
 
     if (!m_database.OpenDayDB()) return false;

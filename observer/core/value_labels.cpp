@@ -76,11 +76,13 @@ void connectValueLabels(Workstation& station, InstrumentDialogs& dialogs) {
                              if (layerOpens(station, layer)) openFor(station, dialogs.frmOblN, layer);
                          });
     }
+}
 
-    // A new working end or day phase wants the visibility entered by hand again.
+void connectVisibilityReentry(Workstation& station, InstrumentDialogs& dialogs) {
+    Panel& panel = station.panel;
     for (Choice* option : {&panel.OptionKurs, &panel.OptionDay_Night, &panel.OptionDay_Nightnew}) {
-        QObject::connect(option, &Choice::picked, &dialogs.form4, [&station, &dialogs](int) {
-            if (station.manual.RuchMDVMode) openFor(station, dialogs.form4, std::nullopt);
+        QObject::connect(option, &Choice::chosen, &dialogs.form4, [&station, &dialogs](int index) {
+            if (index != Choice::None && station.manual.RuchMDVMode) openFor(station, dialogs.form4, std::nullopt);
         });
     }
 }

@@ -8,4 +8,9 @@ namespace nuvra::observer {
 
 void connectValueLabels(Workstation& station, InstrumentDialogs& dialogs);
 
+/// While the visibility is entered by hand, a new working end or day phase brings its window back. The lights choose
+/// the day phase too, so the window follows every change of the options, by the observer or by a rule. Connect it
+/// after the options' own handlers, so that the window opens for the new end and phase.
+void connectVisibilityReentry(Workstation& station, InstrumentDialogs& dialogs);
+
 } // namespace nuvra::observer

@@ -1,5 +1,6 @@
 #include "observer/core/ui/main_window.h"
 #include "observer/dialogs/ui/instrument_windows.h"
+#include "observer/processing/runway_lights.h"
 #include "tests/support/observer_rig.h"
 
 #include <QTest>
@@ -145,6 +146,20 @@ TEST_F(ValueLabels, WhileTheVisibilityIsTypedByHandANewWorkingEndOrDayPhaseAsksF
     EXPECT_THAT(shown(), IsEmpty());
     p.OptionDay_Night.pick(2);
     EXPECT_THAT(shown(), ElementsAre("Form4"));
+    closeAll();
+
+    // Where the phase is set by hand, the lights choose it too: at night, lights off make it day, and the entry
+    // comes back for the day.
+    rig.station().settings.TimeOfDayCalc.reset();
+    Choice& lights = lightsList(rig.station());
+    Choice& phases = rig.station().settings.NetOgni ? p.OptionDay_Night : p.OptionDay_Nightnew;
+    lights.pick(2);
+    phases.pick(2);
+    closeAll();
+    lights.pick(lights::Off);
+    ASSERT_EQ(phases.index(), 0);
+    EXPECT_THAT(shown(), ElementsAre("Form4"));
+    EXPECT_FALSE(form4.oMdvOgon.items()[Form4::oOgon].enabled) << "opened for the new phase";
 }
 
 TEST_F(ValueLabels, TheMouseOnTheMainWindowsLabelsOpensTheirWindows) {

@@ -353,6 +353,12 @@ TEST_F(VisibilityWindows, ASilentPelengUnderServiceIsShownSoAndIsNotReportedLost
     rig.runUntil("2031-03-14 10:19:45");
     EXPECT_FALSE(peleng.Svyaz);
     EXPECT_EQ(journalCount("Нарушение связи с измерителем: " + peleng.NameIzm), 1);
+
+    // Opened again while the meter is still silent, the window counts anew and says so again.
+    form.open();
+    EXPECT_EQ(form.lind[Kit::Reserve].caption(), "Измеритель неисправен");
+    rig.runUntil("2031-03-14 10:20:15");
+    EXPECT_EQ(form.lind[Kit::Reserve].caption(), "Отсутствует или недействительная посылка");
 }
 
 TEST_F(VisibilityWindows, BothWindowsHaveTheirControlsOnTheScreen) {
