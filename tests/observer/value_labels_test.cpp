@@ -12,7 +12,7 @@ class ValueLabels : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(rig.start());
-        rig.runUntil("10:15:05");
+        rig.runUntil("2031-03-14 10:15:05");
     }
 
     InstrumentDialogs& dialogs() { return rig.program->dialogs(); }

@@ -35,7 +35,10 @@ inline void PrintTo(DateTime time, std::ostream* out) {
 
 /// From "2031-03-14 09:28:00".
 inline DateTime at(const QString& text) {
-    return {QDate::fromString(text.left(10), Qt::ISODate), QTime::fromString(text.mid(11), Qt::ISODate)};
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(text.mid(11), Qt::ISODate);
+    if (!date.isValid() || !time.isValid()) ADD_FAILURE() << "not a date and time: " << text.toStdString();
+    return {date, time};
 }
 
 MATCHER_P(Holds, part, "") {
