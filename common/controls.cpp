@@ -1,5 +1,7 @@
 #include "common/controls.h"
 
+#include <algorithm>
+
 namespace nuvra {
 
 void Label::setColors(QColor text, QColor ground) {
@@ -13,6 +15,25 @@ void Button::click() {
 
 void Check::setChecked(bool checked) {
     if (update(m_checked, checked)) emit toggled(checked);
+}
+
+void TextBox::setText(const QString& text) {
+    if (m_text == text) return;
+    m_text = text;
+    m_selection = clamped(m_selection);
+    emit changed();
+}
+
+void TextBox::setSelection(int start, int length) {
+    m_selection = clamped({start, length});
+    emit selectionWanted();
+}
+
+TextBox::Selection TextBox::clamped(Selection selection) const {
+    const int size = static_cast<int>(m_text.size());
+    selection.start = std::clamp(selection.start, 0, size);
+    selection.length = std::clamp(selection.length, 0, size - selection.start);
+    return selection;
 }
 
 Choice::Choice(std::initializer_list<QString> texts) {

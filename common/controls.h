@@ -130,8 +130,24 @@ class TextBox : public Control {
     Q_OBJECT
 
 public:
+    /// The caret and the marked text: `length` characters from `start`, the caret standing at `start` when nothing
+    /// is marked.
+    struct Selection {
+        int start = 0;
+        int length = 0;
+
+        bool operator==(const Selection&) const = default;
+    };
+
     const QString& text() const { return m_text; }
-    void setText(const QString& text) { update(m_text, text); }
+    /// A selection beyond the new text is cut back to its end.
+    void setText(const QString& text);
+
+    Selection selection() const { return m_selection; }
+    /// Moves the caret or marks text, as the operator would; the widget follows. Cut back to the text.
+    void setSelection(int start, int length = 0);
+    /// What the widget tells of the operator's caret.
+    void noteSelection(int start, int length) { m_selection = clamped({start, length}); }
 
     /// The operator can read a locked box but not type into it.
     bool isLocked() const { return m_locked; }
@@ -156,9 +172,13 @@ signals:
     /// The box has lost the caret.
     void left();
     void focusWanted();
+    void selectionWanted();
 
 private:
+    Selection clamped(Selection selection) const;
+
     QString m_text;
+    Selection m_selection;
     bool m_locked = false;
     int m_fontSize = 0;
 };
@@ -225,6 +245,10 @@ public:
     /// picked.
     void pick(int index);
 
+    // What the operator does with the list, as its widget tells it, or as a test does.
+    void dropDown() { emit droppingDown(); }
+    void leave() { emit left(); }
+
 signals:
     /// Sent at once on a change, whether the operator or a rule made it, and also while the control is hidden.
     void chosen(int index);
@@ -232,6 +256,10 @@ signals:
     void chosenAgain(int index);
     /// The operator chose another item, and the handlers of its choice have run.
     void picked(int index);
+    /// The operator is opening the list; what the handlers put into it is what the list shows.
+    void droppingDown();
+    /// The control has lost the focus.
+    void left();
 
 private:
     std::vector<Item> m_items;

@@ -1,5 +1,6 @@
 #include "common/ui/bound_widgets.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -322,17 +323,35 @@ QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoi
     auto shown = std::make_shared<QString>();
     follow(box, widget, name, [&box, widget, shown, size = FontSize{pixelsPerPoint}]() mutable {
         size.apply(box.fontSize(), widget);
-        if (std::exchange(*shown, box.text()) != box.text()) widget->setPlainText(box.text());
+        if (std::exchange(*shown, box.text()) != box.text()) {
+            const TextBox::Selection selection = box.selection(); // setting the text moves the caret to its start
+            widget->setPlainText(box.text());
+            box.setSelection(selection.start, selection.length);
+        }
         widget->setReadOnly(box.isLocked());
         QPalette palette = widget->palette(); // a box without colours of its own keeps those of its window
         if (box.backColor().isValid()) palette.setColor(QPalette::Base, box.backColor());
         if (box.foreColor().isValid()) palette.setColor(QPalette::Text, box.foreColor());
         widget->setPalette(palette);
     });
-    QObject::connect(widget, &QPlainTextEdit::textChanged, &box, [&box, widget, shown] {
+    const auto noteSelection = [&box, widget] {
+        const QTextCursor cursor = widget->textCursor();
+        box.noteSelection(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    };
+    const auto showSelection = [&box, widget] {
+        QTextCursor cursor = widget->textCursor();
+        cursor.setPosition(box.selection().start);
+        cursor.setPosition(box.selection().start + box.selection().length, QTextCursor::KeepAnchor);
+        widget->setTextCursor(cursor);
+    };
+    QObject::connect(widget, &QPlainTextEdit::textChanged, &box, [&box, widget, shown, noteSelection] {
         *shown = widget->toPlainText();
         box.setText(*shown);
+        noteSelection();
     });
+    QObject::connect(widget, &QPlainTextEdit::cursorPositionChanged, &box, noteSelection);
+    QObject::connect(widget, &QPlainTextEdit::selectionChanged, &box, noteSelection);
+    QObject::connect(&box, &TextBox::selectionWanted, widget, showSelection);
     QObject::connect(&box, &TextBox::focusWanted, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
     auto* events = new EditorEvents{box, widget};
     widget->installEventFilter(events);
@@ -340,8 +359,28 @@ QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoi
     return widget;
 }
 
+/// A list that tells its choice when the operator opens it, before it shows its items.
+class ComboBox final : public QComboBox {
+public:
+    explicit ComboBox(Choice& choice) : m_choice{choice} {}
+
+    void showPopup() override {
+        m_choice.dropDown();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QComboBox::focusOutEvent(event);
+        if (!view()->isVisible()) m_choice.leave(); // its own list takes the focus while open
+    }
+
+private:
+    Choice& m_choice;
+};
+
 QComboBox* comboFor(Choice& choice, const QString& name) {
-    auto* widget = new QComboBox;
+    auto* widget = new ComboBox{choice};
     follow(choice, widget, name, [&choice, widget, fill = itemFiller(choice, widget)] {
         fill();
         widget->setCurrentIndex(choice.index());

@@ -69,6 +69,7 @@ Panel::Panel() {
 
     TextTrendMetrep.setVisible(false);
     LabelToscRVR.setCaption("Нет данных RVR");
+    Text1.setText("250");
 
     cmSendMETAR.setToolTip("Отправить METAR или SPECI");
     cmSendMETREP.setToolTip("Отправить MET REPORT или SPECIAL");

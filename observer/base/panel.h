@@ -94,6 +94,8 @@ struct Panel {
                   "Таблицы сут.", "Таблицы 3час", "Журнал", " 10мин. НГО граф."};
     Label LTimeSYNOP; // whether and when the SYNOP was sent
     Choice lData;     // the quantities that the minute table offers
+    TextBox Text1;    // a lower limit of visibility typed by hand, beside the minute table
+    Button Command9{"Установить MinMDV"};
 
     // The report desk.
     std::array<Label, 3> LabelSROK; // the term or time of the METAR, the MET REPORT and the SYNOP
@@ -110,7 +112,10 @@ struct Panel {
     Label LabelTREND;        // when the forecaster's last TREND arrived
     Button cbTrendMetar;     // the TREND typed by the observer
     TextBox txtRMK;          // remarks for the MET REPORT
+    Button cmdRMK{"RMK"};    // their keypad
     TextBox MessaSvodka;     // the supplement to MET REPORT
+    Button cbDopInfoMetRep;  // its keypad
+    Button cmdZoomMR;        // the MET REPORT or SPECIAL in a large editor
     TextBox Messa;           // the observer's additional information
     Label Label_Soob_Nabl{"Дополнительная  информация"};
     Button Command4;        // publishes it, or deletes it when empty

@@ -60,6 +60,9 @@ struct Workstation {
     /// The runway end (1, 2), place (0 to 2) or channel (0 to 2) of the instrument window that a value label opened
     /// last; the window and the instruments' decoders read it.
     int IndexIzm = 0;
+    /// A keyboard language was picked while Messa was open for editing: the additional information is not published
+    /// until a key is released or the language list loses the focus.
+    bool YazykVibran = false;
 
     /// The window is the program's active one and shows that runway end, place or channel.
     bool shows(const QString& window, int index) const { return windows.isActive(window) && IndexIzm == index; }

@@ -1,40 +1,12 @@
 #pragma once
 
+#include "common/ui/modal_widget.h"
 #include "observer/dialogs/dialog_window.h"
-
-#include <QDialog>
-
-#include <functional>
-
-class QBoxLayout;
 
 namespace nuvra::observer {
 
-/// The screen of an instrument window: modal over the main window, centred on the screen, titled by the window's
-/// caption, and on the screen exactly while the window is shown.
-class DialogWidget : public QDialog {
-public:
-    enum class Frame {
-        Fixed,    ///< no close box: the window's own buttons end it
-        CloseBox, ///< the close box is the way out
-    };
-
-    /// `onClose` is what Esc and the close box do; the window decides whether it goes.
-    DialogWidget(DialogWindow& window, Frame frame, std::function<void()> onClose, QWidget* owner = nullptr);
-
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void showWindow(bool shown);
-
-    std::function<void()> m_onClose;
-};
-
-/// The instrument windows' ground.
-inline constexpr auto DialogGround = "#FFE0C0";
+/// The screen of an instrument window: modal over the main window, centred on the screen.
+using DialogWidget = ModalWidget;
 
 class KitChoice;
 /// The kit choice as the instrument dialogs show it: the heading, the three options one below the other, "Ввод" and
