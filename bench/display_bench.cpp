@@ -65,7 +65,8 @@ void frameOnTheScreen(benchmark::State& state) {
     Silence speaker;
     Kadrel devices{ports, clock};
     PdfPrinters printers{folder.filePath("printouts")};
-    Dispatcher dispatcher{{clock, paths, ports, speaker, devices, printers}};
+    TypingLayer keyboard;
+    Dispatcher dispatcher{{clock, paths, ports, speaker, devices, printers, keyboard}};
     Form1 window{dispatcher.panel,
                  {.toggleRightFrame = [] {}, .openArchive = [] {}, .activated = [&] { dispatcher.activated(); }}};
     if (!dispatcher.start()) state.SkipWithError("the display did not start");

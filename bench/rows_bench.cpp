@@ -108,7 +108,8 @@ struct Station {
     Silence speaker;
     Kadrel devices{ports, clock};
     PdfPrinters printers{folder.filePath("printouts")};
-    Workstation station{{clock, paths, ports, speaker, devices, printers}};
+    TypingLayer keyboard;
+    Workstation station{{clock, paths, ports, speaker, devices, printers, keyboard}};
     DayDatabase database{station};
 };
 

@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     Computer computer;
     Observer observer{computer.platform()};
     Form1 window{observer.station()};
+    window.previewKeys(observer.keys());
     ChooseOgniWindow lightsWindow{observer.frmChooseOgni()};
     const InstrumentWindows instrumentWindows{observer.dialogs(), &window};
     QObject::connect(&observer, &Observer::ended, [](Observer::Ending ending) {

@@ -15,6 +15,8 @@ SystemClock::Reach clockReach(const IniFile& platformIni) {
 
 Computer::Computer()
     : m_paths{Folder{QCoreApplication::applicationDirPath()}, Folder{QDir::currentPath()}},
-      m_clock{clockReach(m_paths.platformIni())} {}
+      m_clock{clockReach(m_paths.platformIni())} {
+    QCoreApplication::instance()->installEventFilter(&m_keyboard);
+}
 
 } // namespace nuvra

@@ -13,7 +13,7 @@ class Computer {
 public:
     Computer();
 
-    Platform platform() { return {m_clock, m_paths, m_ports, m_speaker, m_kadrel, m_printers}; }
+    Platform platform() { return {m_clock, m_paths, m_ports, m_speaker, m_kadrel, m_printers, m_keyboard}; }
 
 private:
     Paths m_paths;
@@ -22,6 +22,7 @@ private:
     SystemSpeaker m_speaker;
     Kadrel m_kadrel{m_ports, m_clock};
     SystemPrinters m_printers;
+    TypingLayer m_keyboard; ///< installed on the application
 };
 
 } // namespace nuvra

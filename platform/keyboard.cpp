@@ -2,34 +2,34 @@
 
 #include <QKeyEvent>
 
+#include <array>
+
 namespace nuvra {
 namespace {
 
+/// The set 1 scan code of each key of the main block, in the order of their numbers.
+constexpr std::array<quint8, MainBlockKeys> SetOneCodes = {
+    0x29, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, // ` 1 ... 0 - =
+    0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x2B, // Q ... P [ ] backslash
+    0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28,             // A ... L ; '
+    0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35,                   // Z ... M , . /
+};
+constexpr quint32 X11Offset = 8;
+
+/// What each key types, in the order of their numbers, without Shift and with it.
+struct Characters {
+    const char16_t* plain;
+    const char16_t* shifted;
+};
+
+constexpr std::array<Characters, 3> Layouts = {{
+    {u"`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./", u"~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"ZXCVBNM<>?"},
+    {u"ё1234567890-=йцукенгшщзхъ\\фывапролджэячсмитьбю.", u"Ё!\"№;%:?*()_+ЙЦУКЕНГШЩЗХЪ/ФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,"},
+    {u"'1234567890-=йцукенгшщзхїґфівапролджєячсмитьбю.", u"~!\"№;%:?*()_+ЙЦУКЕНГШЩЗХЇҐФІВАПРОЛДЖЄЯЧСМИТЬБЮ,"},
+}};
+
+constexpr int DigitRow = 1; // the key of 1
 constexpr int Digits = 10;
-
-/// The digit row in the order of its keys: 1 to 9, then 0.
-int digitAt(int position) {
-    return (position + 1) % Digits;
-}
-
-std::optional<int> fromScanCode(quint32 code, ScanCodes codes) {
-    const quint32 first = codes == ScanCodes::Windows ? 2 : 10;
-    if (code < first || code >= first + Digits) return std::nullopt;
-    return digitAt(static_cast<int>(code - first));
-}
-
-/// The characters that Shift and a key of the digit row type, 1 to 9 then 0. Of the Russian layout only those that
-/// are not typed by another key of the US layout: its '"', ';', ':' and '?' are.
-constexpr char16_t UsShifted[Digits] = {u'!', u'@', u'#', u'$', u'%', u'^', u'&', u'*', u'(', u')'};
-constexpr char16_t RussianNumero = u'№'; // Shift and 3
-
-std::optional<int> fromCharacter(char32_t character) {
-    if (character >= U'0' && character <= U'9') return static_cast<int>(character - U'0');
-    for (int position = 0; position < Digits; ++position)
-        if (character == UsShifted[position]) return digitAt(position);
-    if (character == RussianNumero) return 3;
-    return std::nullopt;
-}
 
 ScanCodes nativeCodes() {
 #ifdef Q_OS_WIN
@@ -39,16 +39,47 @@ ScanCodes nativeCodes() {
 #endif
 }
 
+std::optional<int> fromScanCode(quint32 code, ScanCodes codes) {
+    if (codes == ScanCodes::X11) {
+        if (code < X11Offset) return std::nullopt;
+        code -= X11Offset;
+    }
+    for (int key = 0; key < MainBlockKeys; ++key)
+        if (SetOneCodes[key] == code) return key;
+    return std::nullopt;
+}
+
+std::optional<int> fromCharacter(char32_t character) {
+    if (character > 0xFFFF) return std::nullopt;
+    for (const Characters& layout : Layouts)
+        for (const char16_t* level : {layout.plain, layout.shifted})
+            for (int key = 0; key < MainBlockKeys; ++key)
+                if (level[key] == character) return key;
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<int> digitRowKey(const QKeyEvent& event, ScanCodes codes) {
+std::optional<int> mainBlockKey(const QKeyEvent& event, ScanCodes codes) {
     if (event.modifiers().testFlag(Qt::KeypadModifier)) return std::nullopt;
     if (event.nativeScanCode() != 0)
         return fromScanCode(event.nativeScanCode(), codes == ScanCodes::Native ? nativeCodes() : codes);
-    if (const std::optional<int> digit = fromCharacter(static_cast<char32_t>(event.key()))) return digit;
+    if (event.key() > 0)
+        if (const std::optional<int> key = fromCharacter(static_cast<char32_t>(event.key()))) return key;
     const QList<uint> text = event.text().toUcs4();
     if (text.size() == 1) return fromCharacter(text.front());
     return std::nullopt;
+}
+
+QChar typedBy(TypingLayout layout, int key, bool shifted) {
+    const Characters& characters = Layouts.at(static_cast<std::size_t>(layout));
+    return QChar{(shifted ? characters.shifted : characters.plain)[key]};
+}
+
+std::optional<int> digitRowKey(const QKeyEvent& event, ScanCodes codes) {
+    const std::optional<int> key = mainBlockKey(event, codes);
+    if (!key || *key < DigitRow || *key >= DigitRow + Digits) return std::nullopt;
+    return (*key - DigitRow + 1) % Digits;
 }
 
 bool onlyShift(const QKeyEvent& event) {

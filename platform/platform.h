@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/device_exchange.h"
+#include "platform/keyboard_layouts.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/serial_port.h"
@@ -17,6 +18,7 @@ struct Platform {
     Speaker& speaker;
     DeviceExchange& devices; ///< the instruments' exchange, on `ports` and `clock`
     Printers& printers;
+    KeyboardLayouts& keyboard; ///< the layouts that the operator types in
 };
 
 } // namespace nuvra

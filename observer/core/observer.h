@@ -2,6 +2,7 @@
 
 #include "observer/acquisition/kom_file.h"
 #include "observer/core/main_cycle.h"
+#include "observer/core/main_keys.h"
 #include "observer/dialogs/instrument_dialogs.h"
 #include "observer/processing/lights_choice.h"
 #include "platform/instance_lock.h"
@@ -28,6 +29,8 @@ public:
     LightsChoice& frmChooseOgni() { return m_lightsChoice; }
     /// The windows that the value labels open.
     InstrumentDialogs& dialogs() { return m_dialogs; }
+    /// The main window's keys: the language list and the pop-up of the current data.
+    MainKeys& keys() { return m_keys; }
 
 signals:
     /// Nothing runs any more, and the process should end.
@@ -50,6 +53,7 @@ private:
     MainCycle m_cycle{m_station, m_database};
     LightsChoice m_lightsChoice{m_station};
     InstrumentDialogs m_dialogs{m_station, m_cycle.poll()};
+    MainKeys m_keys{m_station};
     KOMPortList m_descriptionFiles; // every instrument line registered
     Timer m_exitWait;               // for the last instrument request to leave
     bool m_exiting = false;

@@ -7,7 +7,10 @@ AdditionalInfo::AdditionalInfo(Workstation& station) : m_station{station} {
     m_lastText = box.text();
     connect(&box, &TextBox::doubleClicked, this, &AdditionalInfo::edit);
     connect(&box, &Control::changed, this, &AdditionalInfo::textChanged);
-    connect(&station.panel.Command4, &Button::clicked, this, &AdditionalInfo::publish);
+    // A language picked from the list while the box is edited holds the publication back until a key is released.
+    connect(&station.panel.Command4, &Button::clicked, this, [this] {
+        if (!m_station.YazykVibran) publish();
+    });
 }
 
 QColor AdditionalInfo::editingColor() const {

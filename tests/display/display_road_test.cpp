@@ -17,7 +17,7 @@ struct DisplayBeside {
         files.write("Kova2_d.ini", ini.replace("Position=0", "Position=" + QString::number(Position)).toUtf8());
         m_lines.attach(2, rig.world->sharedLine()->display(), {.baud = 1200});
         program = std::make_unique<Dispatcher>(
-            Platform{rig.clock, m_paths, m_lines, m_speaker, *rig.devicesInUse, m_printers});
+            Platform{rig.clock, m_paths, m_lines, m_speaker, *rig.devicesInUse, m_printers, m_keyboard});
         m_reader = std::make_unique<Operator>(program->notices);
         EXPECT_TRUE(program->start());
     }
@@ -30,6 +30,7 @@ private:
     simulator::MemoryLines m_lines;
     RecordingSpeaker m_speaker;
     PdfPrinters m_printers{files.path("printouts")};
+    ListedLayouts m_keyboard;
     std::unique_ptr<Operator> m_reader;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 
 namespace nuvra {
@@ -62,6 +63,37 @@ public:
     QStringList heard;
 };
 
+/// Keyboard layouts as a test lists them; US English, Russian and Ukrainian unless it says otherwise. Records each
+/// activation.
+class ListedLayouts final : public KeyboardLayouts {
+public:
+    struct Layout {
+        Handle handle;
+        QString name;
+    };
+
+    std::vector<Handle> installed(int room) const override {
+        std::vector<Handle> handles;
+        for (const Layout& layout : layouts)
+            if (std::ssize(handles) < room) handles.push_back(layout.handle);
+        return handles;
+    }
+    Handle activate(Handle layout) override {
+        activations.push_back(layout);
+        if (std::ranges::none_of(layouts, [layout](const Layout& l) { return l.handle == layout; })) return 0;
+        return std::exchange(active, layout);
+    }
+    QString activeName() const override {
+        for (const Layout& layout : layouts)
+            if (layout.handle == active) return layout.name;
+        return {};
+    }
+
+    std::vector<Layout> layouts{{0x04090409, "00000409"}, {0x04190419, "00000419"}, {0x04220422, "00000422"}};
+    Handle active = 0x04090409;
+    std::vector<Handle> activations;
+};
+
 /// A silent WAV file.
 QByteArray wavFile(Duration length);
 
@@ -71,7 +103,7 @@ struct TestPlatform {
     /// The first call fixes the ports and the exchange that the program is given.
     Platform platform() {
         if (!devicesInUse) devicesInUse = (kadrel = std::make_unique<Kadrel>(*portsInUse, clock)).get();
-        return {clock, paths, *portsInUse, speaker, *devicesInUse, printers};
+        return {clock, paths, *portsInUse, speaker, *devicesInUse, printers, keyboard};
     }
 
     Sandbox files;
@@ -80,8 +112,9 @@ struct TestPlatform {
     MemoryPorts ports;
     RecordingSpeaker speaker;
     PdfPrinters printers{files.path("printouts")}; ///< each job a PDF file in the sandbox
-    SerialPorts* portsInUse = &ports;              ///< the program's serial ports: these, or a simulated world
-    DeviceExchange* devicesInUse = nullptr;        ///< the instruments' exchange: a real one on portsInUse, or a test's
+    ListedLayouts keyboard;
+    SerialPorts* portsInUse = &ports;       ///< the program's serial ports: these, or a simulated world
+    DeviceExchange* devicesInUse = nullptr; ///< the instruments' exchange: a real one on portsInUse, or a test's
     std::unique_ptr<Kadrel> kadrel;
 };
 

@@ -3,11 +3,15 @@
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
 #include "common/ui/notice_window.h"
+#include "observer/core/ui/current_data_window.h"
 #include "observer/core/ui/current_values.h"
 #include "observer/core/ui/report_desk.h"
+#include "observer/dialogs/ui/dialog_parts.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace nuvra::observer {
@@ -21,8 +25,51 @@ QWidget* pages(Panel& panel) {
 
     auto* minuteTable = new QHBoxLayout{tabs->widget(page::MinuteTable)};
     minuteTable->addWidget(listFor(panel.lData, "lData"), 0, Qt::AlignLeft);
+    minuteTable->addStretch(1);
+    auto* limit = new QHBoxLayout;
+    QLineEdit* typed = lineFor(panel.Text1, "Text1");
+    typed->setFixedWidth(80);
+    limit->addWidget(typed);
+    limit->addWidget(buttonFor(panel.Command9, "Command9"));
+    auto* side = new QVBoxLayout;
+    side->addLayout(limit);
+    side->addStretch(1);
+    minuteTable->addLayout(side);
     return tabs;
 }
+
+/// Hands the main window's keys to its rules before the control with the focus gets them. A key reaches the control
+/// with the focus first and then its parents: only that first delivery counts. Held keys repeat, and the repeats are
+/// left out.
+class KeyPreview final : public QObject {
+public:
+    KeyPreview(QWidget* window, MainKeys& keys) : QObject{window}, m_window{window}, m_keys{keys} {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+        if (!receiver->isWidgetType() || !reachesFirst(static_cast<QWidget*>(receiver))) return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.isAutoRepeat()) return false;
+        if (type == QEvent::KeyPress)
+            m_keys.keyPressed(key.key());
+        else
+            m_keys.keyReleased(key.key(), key.modifiers());
+        return false;
+    }
+
+private:
+    bool reachesFirst(const QWidget* widget) const {
+        if (widget->window() != m_window) return false;
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == m_window ? widget == focus : widget == m_window;
+    }
+
+    QWidget* m_window;
+    MainKeys& m_keys;
+};
 
 QLayout* foot(Panel& panel) {
     constexpr int Height = 34;
@@ -86,6 +133,11 @@ Form1::Form1(Workstation& station) : m_panel{station.panel} {
 void Form1::fillScreen() {
     setGeometry(screen()->availableGeometry()); // a desktop without a window manager maximises nothing
     showMaximized();
+}
+
+void Form1::previewKeys(MainKeys& keys) {
+    new KeyPreview{this, keys};
+    new CurrentDataWindow{keys.currentData, this};
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "observer/base/workstation.h"
+#include "observer/core/main_keys.h"
 
 #include <QWidget>
 
@@ -12,6 +12,8 @@ public:
     explicit Form1(Workstation& station);
 
     void fillScreen();
+    /// The window sees every key before its controls do, and shows the pop-up of the current data for F10 and F11.
+    void previewKeys(MainKeys& keys);
 
 protected:
     /// The desktop's close button is one more way to press the exit button.
