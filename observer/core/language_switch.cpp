@@ -19,12 +19,8 @@ QString languageOf(const QString& layoutName) {
 
 LanguageSwitch::LanguageSwitch(Workstation& station) : m_station{station}, m_keyboard{station.platform.keyboard} {
     Choice& list = station.panel.CBlingvo;
-    connect(&list, &Choice::chosen, this, &LanguageSwitch::activateChosen);
-    connect(&list, &Choice::chosenAgain, this, [this] {
-        activateChosen();
-        picked();
-    });
-    connect(&list, &Choice::picked, this, &LanguageSwitch::picked);
+    connect(&list, &Choice::chosen, this, &LanguageSwitch::clicked);
+    connect(&list, &Choice::chosenAgain, this, &LanguageSwitch::clicked);
     connect(&list, &Choice::droppingDown, this, &LanguageSwitch::fill);
     connect(&list, &Choice::left, this, [this] { m_station.YazykVibran = false; });
 }
@@ -54,8 +50,10 @@ void LanguageSwitch::activateChosen() {
     m_keyboard.activate(m_layouts[index].hRaskladka);
 }
 
-// While the observer edits the additional information, a language picked from the list must not publish it.
-void LanguageSwitch::picked() {
+// While the observer edits the additional information, the choice of a language must not publish it: the guard
+// stands until a key is released or the list loses the focus.
+void LanguageSwitch::clicked() {
+    activateChosen();
     if (!m_station.panel.Messa.isLocked()) m_station.YazykVibran = true;
 }
 

@@ -30,7 +30,7 @@ public:
 
 private:
     void activateChosen();
-    void picked();
+    void clicked(); // what a choice in the list does, the operator's or a rule's
 
     Workstation& m_station;
     KeyboardLayouts& m_keyboard;
