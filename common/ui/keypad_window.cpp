@@ -109,7 +109,7 @@ KeypadWindow::KeypadWindow(Keypad& keypad, QWidget* owner)
     int word = 0;
     auto leftCell = left.begin();
     auto rightCell = right.begin();
-    const auto add = [&](const KeypadKey& key, Cell cell, bool apart) {
+    const auto add = [&](const KeypadKey& key, Cell cell) {
         QWidget* widget = nullptr;
         switch (key.role) {
         case KeyRole::Word:
@@ -132,11 +132,6 @@ KeypadWindow::KeypadWindow(Keypad& keypad, QWidget* owner)
             editor->setFixedHeight(editor->fontMetrics().lineSpacing() * 3 + 14);
             editor->setMinimumWidth(360);
             editor->installEventFilter(new EnterConfirms{keypad.Command1, editor});
-            // The box takes what is left of its block, and the whole row when it stands there alone.
-            if (cell.columnSpan == 1) {
-                const int blockEnd = apart ? wholeWidth : leftWidth;
-                cell.columnSpan = std::max(blockEnd - cell.column, 1);
-            }
             widget = editor;
             break;
         }
@@ -145,18 +140,18 @@ KeypadWindow::KeypadWindow(Keypad& keypad, QWidget* owner)
         if (cell.columnSpan == 1 && key.role != KeyRole::Text)
             columnWidths[cell.column] = std::max(columnWidths[cell.column], widget->minimumWidth());
     };
+    // The text box takes what is left of its block, and the rest of the row when nothing stands beside it.
+    const auto widened = [](const KeypadKey& key, Cell cell, int blockEnd) {
+        if (key.role == KeyRole::Text && key.columnSpan <= 1) cell.columnSpan = std::max(blockEnd - cell.column, 1);
+        return cell;
+    };
     for (const KeypadRow& row : layout.rows) {
-        for (const KeypadKey& key : row.left) {
-            Cell cell = *leftCell++;
-            if (key.role == KeyRole::Text && key.columnSpan <= 1 && row.right.empty()) {
-                cell.columnSpan = wholeWidth - cell.column;
-            }
-            add(key, cell, false);
-        }
+        for (const KeypadKey& key : row.left)
+            add(key, widened(key, *leftCell++, row.right.empty() ? wholeWidth : leftWidth));
         for (const KeypadKey& key : row.right) {
             Cell cell = *rightCell++;
             cell.column += rightStart;
-            add(key, cell, true);
+            add(key, widened(key, cell, wholeWidth));
         }
     }
 
