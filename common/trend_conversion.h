@@ -55,7 +55,7 @@ QString ConvertTrend(const QString& trend, QString& error, const SlovarTrend& wo
 GroupClass GetTipGruppy(const QString& groupAndBlank, const SlovarTrend& words);
 
 // The converters of single groups, each given a group in capitals. One that refuses its group returns it unchanged
-// and writes its error text into `error`.
+// and writes its error text into `error`; a group too short for a position that its converter tests is refused.
 QString ConvPeriod(const QString& group, QString& error);
 QString ConvVis(const QString& group);
 QString ConvVeter(const QString& group, QString& error);

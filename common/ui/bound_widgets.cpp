@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -313,6 +314,20 @@ QCheckBox* checkBoxFor(Check& check, const QString& name) {
         widget->setChecked(check.isChecked());
     });
     QObject::connect(widget, &QCheckBox::clicked, &check, &Check::setChecked);
+    return widget;
+}
+
+QLineEdit* lineFor(TextBox& box, const QString& name) {
+    auto* widget = new QLineEdit;
+    follow(box, widget, name, [&box, widget] {
+        if (widget->text() != box.text()) widget->setText(box.text());
+        widget->setReadOnly(box.isLocked());
+    });
+    QObject::connect(widget, &QLineEdit::textEdited, &box, &TextBox::setText);
+    QObject::connect(&box, &TextBox::focusWanted, widget, [widget] {
+        widget->setFocus(Qt::OtherFocusReason);
+        widget->selectAll();
+    });
     return widget;
 }
 

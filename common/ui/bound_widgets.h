@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,8 @@ void makeClickable(Label& label, QWidget* widget);
 QGroupBox* groupFor(const Frame& frame, const QString& name);
 QPushButton* buttonFor(Button& button, const QString& name);
 QCheckBox* checkBoxFor(Check& check, const QString& name);
+/// A one-line box: Enter in it presses the window's default button.
+QLineEdit* lineFor(TextBox& box, const QString& name);
 /// The box's font size is taken in points, or as `pixelsPerPoint` times as many pixels when that is not 0; a size of 0
 /// leaves the widget its own font.
 QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoint = 0);

@@ -58,6 +58,8 @@ Panel::Panel() {
         styleWind(*this, end);
     styleMeasured(*this);
     styleEntered(*this);
+    // Until the observer enters a state, the reports carry a clear and dry runway; start-up puts in the working end.
+    L_HNDL[by_hand::RunwayState].setCaption("R25/CLRD//");
 
     constexpr int Night = 2; // offered only while the runway lights are on
     OptionDay_Night.setItemEnabled(Night, false);

@@ -24,6 +24,12 @@ QString telegram(const QString& letter, const QString& date, const QString& repo
     return "\x01РР" + letter + "\r\r\nГГ УКННЫМЫЬ\r\r\n" + date + " УКННЫЫЫЬ\r\r\n" + report + "=\r\r\nНННН\x03";
 }
 
+/// The reports end with the runway state that start-up shows; with it the first line would be longer than the
+/// telegram's 56 characters, so the group starts the second.
+QString runwayStateOnSecondLine(QString report) {
+    return report.replace(" R25/CLRD// ", "\r\r\nR25/CLRD// ");
+}
+
 class ReportScenario : public testing::Test {
 protected:
     ReportScenario() {
@@ -65,7 +71,7 @@ TEST_F(ReportScenario, FormsSendsAndProposesSpecisAcrossAHalfHour) {
     send();
     rig.runUntil("2031-03-14 10:30:20"); // handed over at 10:30:09, its receipt judged at 10:30:19
     ASSERT_THAT(taken(), testing::SizeIs(1));
-    EXPECT_EQ(taken()[0], telegram("А", "141030", metar));
+    EXPECT_EQ(taken()[0], telegram("А", "141030", runwayStateOnSecondLine(metar)));
     EXPECT_EQ(panel.LabelMSG.caption(), "10:30:19 - Сообщение передано станции связи. Квитанция получена.");
     EXPECT_EQ(rig.station().reports.PoslMetar, metar);
     EXPECT_EQ(rig.station().reports.TekPorogSPECI[speci_kind::Mdv].PorogUhudsh, 5000);
@@ -84,7 +90,8 @@ TEST_F(ReportScenario, FormsSendsAndProposesSpecisAcrossAHalfHour) {
     send();
     rig.clock.advance(20s);
     ASSERT_THAT(taken(), testing::SizeIs(2));
-    EXPECT_EQ(taken()[1], telegram("А", "14" + minute, speci)); // the letters began again in the term's minute
+    // The letters began again in the term's minute.
+    EXPECT_EQ(taken()[1], telegram("А", "14" + minute, runwayStateOnSecondLine(speci)));
     const float improvement = rig.station().reports.TekPorogSPECI[speci_kind::Mdv].PorogUluchsh;
     EXPECT_EQ(rig.station().reports.TekPorogSPECI[speci_kind::Mdv].Schetchik, 9);
 

@@ -24,6 +24,9 @@ void describeButtons(Panel& panel) {
         {&panel.genMETAR, "Сформировать METAR и MET REPORT (SPECI и SPECIAL)"},
         {&panel.genMETREP, "Сформировать MET REPORT (SPECIAL)"},
         {&panel.cbTrendMetar, "Ввести TREND вручную"},
+        {&panel.cmdRMK, "Ввести RMK"},
+        {&panel.cbDopInfoMetRep, "Доп. информация для MET REPORT / SPECIAL"},
+        {&panel.cmdZoomMR, "Редактировать MET REPORT (SPECIAL) в большом окне"},
         {&panel.Command4, "Передать дополнительную информацию"},
         {&panel.SendSvodka, "Отправить телеграмму"},
         {&panel.cmSendCorM, "Отправить METAR COR"},
@@ -92,14 +95,14 @@ QLayout* reportHeading(Label& term, const QString& termName, Label& reason, cons
     return row;
 }
 
-QLayout* buttonPair(QWidget* first, QWidget* second) {
-    auto* pair = new QHBoxLayout;
-    pair->setContentsMargins({});
-    pair->setSpacing(2);
-    pair->addWidget(first);
-    if (second) pair->addWidget(second);
-    pair->addStretch();
-    return pair;
+QLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins({});
+    row->setSpacing(2);
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    row->addStretch();
+    return row;
 }
 
 QLayout* reportBoxes(Panel& panel) {
@@ -118,16 +121,21 @@ QLayout* reportBoxes(Panel& panel) {
     radar->setFixedSize(ButtonWidth, ButtonHeight);
     QWidget* manualTrend = pictureButton(panel.cbTrendMetar, "cbTrendMetar", QStyle::SP_FileDialogContentsView);
     QWidget* publish = pictureButton(panel.Command4, "Command4", QStyle::SP_DialogApplyButton);
+    QWidget* zoom = pictureButton(panel.cmdZoomMR, "cmdZoomMR", QStyle::SP_TitleBarMaxButton);
+    QPushButton* remarksKeypad = buttonFor(panel.cmdRMK, "cmdRMK");
+    remarksKeypad->setFixedSize(ButtonWidth + 16, ButtonHeight);
+    QWidget* supplementKeypad =
+        pictureButton(panel.cbDopInfoMetRep, "cbDopInfoMetRep", QStyle::SP_FileDialogContentsView);
     FittedLabel* published = labelFor(panel.Label_Soob_Nabl, "Label_Soob_Nabl", sansFont(13, QFont::Bold));
     published->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     heading(reportHeading(panel.LabelSROK[0], "LabelSROK_0", panel.LabelPrS, "LabelPrS"));
     add(legend("METAR"), reportBox(panel.txtMetar, "txtMetar"), 4,
-        buttonPair(formButton(panel.genMETAR, "genMETAR"), sendButton(panel.cmSendMETAR, "cmSendMETAR")));
+        buttonRow({formButton(panel.genMETAR, "genMETAR"), sendButton(panel.cmSendMETAR, "cmSendMETAR")}));
     heading(reportHeading(panel.LabelSROK[1], "LabelSROK_1", panel.lbSPLmotiv, "lbSPLmotiv"));
     add(legend("MET REPORT"), reportBox(panel.txtMetRep, "txtMetRep"), 7,
-        buttonPair(formButton(panel.genMETREP, "genMETREP"), sendButton(panel.cmSendMETREP, "cmSendMETREP")));
-    add(legend("TREND"), reportBox(panel.TextTrend, "TextTrend"), 2, buttonPair(manualTrend, nullptr));
+        buttonRow({formButton(panel.genMETREP, "genMETREP"), sendButton(panel.cmSendMETREP, "cmSendMETREP"), zoom}));
+    add(legend("TREND"), reportBox(panel.TextTrend, "TextTrend"), 2, buttonRow({manualTrend}));
     grid->addWidget(reportBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
     grid->addWidget(labelFor(panel.LabelTREND, "LabelTREND", sansFont(12)), row++, 1, Qt::AlignLeft); // when it came
 
@@ -135,11 +143,13 @@ QLayout* reportBoxes(Panel& panel) {
     auto* remarksRow = new QHBoxLayout{remarks};
     remarksRow->setContentsMargins({});
     remarksRow->addWidget(reportBox(panel.txtRMK, "txtRMK"), 1);
+    remarksRow->addWidget(remarksKeypad, 0, Qt::AlignTop);
     remarksRow->addWidget(legend("Дополнение"));
     remarksRow->addWidget(reportBox(panel.MessaSvodka, "MessaSvodka"), 1);
-    add(legend("RMK"), remarks, 2, buttonPair(radar, nullptr));
+    remarksRow->addWidget(supplementKeypad, 0, Qt::AlignTop);
+    add(legend("RMK"), remarks, 2, buttonRow({radar}));
     grid->addWidget(published, row++, 1);
-    add(legend("Доп. инф."), reportBox(panel.Messa, "Messa"), 2, buttonPair(publish, nullptr));
+    add(legend("Доп. инф."), reportBox(panel.Messa, "Messa"), 2, buttonRow({publish}));
     return grid;
 }
 

@@ -39,20 +39,6 @@ QPushButton* requestButton(Button& button, const QString& name) {
     return widget;
 }
 
-QLineEdit* lineFor(TextBox& box, const QString& name) {
-    auto* widget = new QLineEdit;
-    follow(box, widget, name, [&box, widget] {
-        if (widget->text() != box.text()) widget->setText(box.text());
-        widget->setReadOnly(box.isLocked());
-    });
-    QObject::connect(widget, &QLineEdit::textEdited, &box, &TextBox::setText);
-    QObject::connect(&box, &TextBox::focusWanted, widget, [widget] {
-        widget->setFocus(Qt::OtherFocusReason);
-        widget->selectAll();
-    });
-    return widget;
-}
-
 FittedLabel* kitStateLabel(const Label& label, const QString& name) {
     QFont font = sansFont(16, QFont::Bold);
     font.setItalic(true);

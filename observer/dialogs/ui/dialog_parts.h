@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/controls.h"
+#include "common/ui/bound_widgets.h"
 #include "common/ui/fitted_label.h"
 
 #include <QLineEdit>
@@ -18,9 +19,6 @@ QWidget* lamp(const Label& label, const QString& name);
 
 /// A button that asks a kit for a measurement at once; Enter stays with the window's "Ввод".
 QPushButton* requestButton(Button& button, const QString& name);
-
-/// A one-line box of a value typed by hand: Enter in it presses the window's default button.
-QLineEdit* lineFor(TextBox& box, const QString& name);
 
 /// The state of the kit in use, set apart from the rest in a larger italic face.
 FittedLabel* kitStateLabel(const Label& label, const QString& name = "LabelW");
