@@ -3,6 +3,7 @@
 #include "observer/core/ui/lights_window.h"
 #include "observer/core/ui/main_window.h"
 #include "observer/dialogs/ui/instrument_windows.h"
+#include "observer/reports/ui/report_entry_windows.h"
 #include "platform/computer.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     window.previewKeys(observer.keys());
     ChooseOgniWindow lightsWindow{observer.frmChooseOgni()};
     const InstrumentWindows instrumentWindows{observer.dialogs(), &window};
+    const ReportEntryWindows reportEntryWindows{observer.entry(), &window};
     QObject::connect(&observer, &Observer::ended, [](Observer::Ending ending) {
         QApplication::exit(ending == Observer::Ending::ByOperator ? EXIT_SUCCESS : EXIT_FAILURE);
     });

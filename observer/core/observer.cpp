@@ -39,6 +39,7 @@ Observer::Observer(const Platform& platform)
     connect(&m_station.panel.CommandExit, &Button::clicked, this, &Observer::askAndExit);
     connect(&m_cycle, &MainCycle::brokeDown, this, [this] { emit ended(Ending::ByFailure); });
     connectValueLabels(m_station, m_dialogs);
+    connectEntryLabels(m_station, m_entry);
 }
 
 bool Observer::Main() {
@@ -48,6 +49,7 @@ bool Observer::Main() {
     ResetTekZnach(m_station);
     if (!os::useDecimalPoint()) m_station.notices.ShowMSG("Невозможно поменять разделитель на точку");
     if (!readSettings()) return false;
+    if (m_station.settings.MRLTelDirectory) m_entry.radar.start();
     openSerialLines();
     if (!setUpTelegrams()) return false;
 

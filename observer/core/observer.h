@@ -5,6 +5,7 @@
 #include "observer/core/main_keys.h"
 #include "observer/dialogs/instrument_dialogs.h"
 #include "observer/processing/lights_choice.h"
+#include "observer/reports/report_entry.h"
 #include "platform/instance_lock.h"
 
 namespace nuvra::observer {
@@ -29,6 +30,8 @@ public:
     LightsChoice& frmChooseOgni() { return m_lightsChoice; }
     /// The windows that the value labels open.
     InstrumentDialogs& dialogs() { return m_dialogs; }
+    /// The keypads and entries of report groups, and the radar's messages.
+    ReportEntry& entry() { return m_entry; }
     /// The main window's keys: the language list and the pop-up of the current data.
     MainKeys& keys() { return m_keys; }
 
@@ -53,6 +56,7 @@ private:
     MainCycle m_cycle{m_station, m_database};
     LightsChoice m_lightsChoice{m_station};
     InstrumentDialogs m_dialogs{m_station, m_cycle.poll()};
+    ReportEntry m_entry{m_station};
     MainKeys m_keys{m_station};
     KOMPortList m_descriptionFiles; // every instrument line registered
     Timer m_exitWait;               // for the last instrument request to leave

@@ -78,6 +78,19 @@ void connectValueLabels(Workstation& station, InstrumentDialogs& dialogs) {
     }
 }
 
+void connectEntryLabels(Workstation& station, ReportEntry& entry) {
+    // These labels have no service window, so a click opens theirs whatever keys are held.
+    const auto onAnyClick = [&station](Label& label, auto& window, std::optional<int> index) {
+        QObject::connect(&label, &Label::clicked, &window,
+                         [&station, &window, index] { openFor(station, window, index); });
+    };
+    Panel& panel = station.panel;
+    onAnyClick(panel.L_HNDL[by_hand::Weather], entry.frmatmj, 1);
+    onAnyClick(panel.l_RE, entry.frmatmj, 2);
+    onAnyClick(panel.L_SDVIG_Vetra, entry.frmSdvV, std::nullopt);
+    onAnyClick(panel.L_HNDL[by_hand::RunwayState], entry.frmVVall, std::nullopt);
+}
+
 void connectVisibilityReentry(Workstation& station, InstrumentDialogs& dialogs) {
     Panel& panel = station.panel;
     for (Choice* option : {&panel.OptionKurs, &panel.OptionDay_Night, &panel.OptionDay_Nightnew}) {

@@ -113,11 +113,6 @@ void ReportDesk::connectBoxes() {
     };
     connect(&panel.TextTrend, &TextBox::clicked, this, [showTrend] { showTrend(false); });
     connect(&panel.TextTrendMetrep, &TextBox::clicked, this, [showTrend] { showTrend(true); });
-    connect(&panel.cbTrendMetar, &Button::clicked, this, [this] {
-        // The keypad for a TREND typed by the observer comes with the keypads.
-        if (m_station.links.SvyazSinoptOK)
-            m_station.notices.ShowMSG("При наличии связи с НУВРА Синоптика ручной ввода TREND-а невозможен!!!");
-    });
 
     const auto showCorrection = [&panel](int index) {
         const bool metar = index != 1;

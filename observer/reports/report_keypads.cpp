@@ -26,7 +26,7 @@ RemarksKeypad::RemarksKeypad(Workstation& station, KeypadLayout layout)
     : m_station{station}, m_keypad{station.windows, std::move(layout)} {
     onOpening(m_keypad, this, [this] {
         m_keypad.Text1.setText(m_station.panel.txtRMK.text());
-        m_keypad.Text1.setSelection(0);
+        m_keypad.Text1.setSelection(static_cast<int>(m_keypad.Text1.text().size())); // to go on where they end
     });
     connect(&m_keypad.Command1, &Button::clicked, this, [this] {
         m_station.panel.txtRMK.setText(m_keypad.Text1.text().trimmed().toUpper());

@@ -12,7 +12,7 @@ TrendKeypad::TrendKeypad(Workstation& station, KeypadLayout layout, const Slovar
 
 void TrendKeypad::load() {
     m_keypad.Text1.setText(trendBox().text());
-    m_keypad.Text1.setSelection(0);
+    m_keypad.Text1.setSelection(static_cast<int>(m_keypad.Text1.text().size())); // to go on where the TREND ends
 }
 
 void TrendKeypad::confirm() {

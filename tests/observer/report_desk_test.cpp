@@ -320,6 +320,7 @@ TEST_F(ReportDeskTest, BoxesAnswerTheObserversClicks) {
     station.links.SvyazSinoptOK = false;
     panel.cbTrendMetar.click();
     EXPECT_THAT(rig.person->read, SizeIs(1));
+    EXPECT_TRUE(rig.program->entry().frmTrend.keypad().isActive()) << "the observer types the TREND";
 }
 
 TEST_F(ReportDeskTest, FormingOnDemandFollowsTheWindowOfTheHalfHour) {

@@ -53,6 +53,7 @@ struct TrendKeypadTest : ReportKeypadsTest {
 TEST_F(TrendKeypadTest, AnAcceptedTrendFillsBothBoxes) {
     trend.open();
     EXPECT_EQ(keypad.Text1.text(), "NOSIG");
+    EXPECT_EQ(keypad.Text1.selection(), (TextBox::Selection{5, 0})) << "the caret where the TREND ends";
     keypad.Text1.setSelection(0, 5);
     press(keypad, {"BECMG", " ", "1", "5", "0", "0", " ", "BR", " "});
     EXPECT_EQ(keypad.Text1.text(), "BECMG 1500 BR ");

@@ -26,6 +26,7 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text) {
 namespace nuvra {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
