@@ -83,6 +83,7 @@ TEST(MainWindow, OffersWhatTheSettingsProvideFor) {
 
     rig.set("Special_P", "");
     rig.set("VidPosilkiSvodki", "1", "TESK_Svyaz");
+    rig.set("MRLTelDirectory", "", "TESK_Svyaz");
     check({"Параметры ", "Пороги SPECI", "COR", "Опоз."}, false);
 
     rig.set("Special_P", "porogi.ini");

@@ -109,8 +109,10 @@ void makeValueLabelsClickable(QWidget* window, Panel& panel) {
     for (const int element : {itv::Temperature, itv::Humidity})
         clickable(panel.L_ITV[element], elementName("L_ITV", element));
     clickable(panel.L_BAR, "L_BAR");
-    for (const int layer : {by_hand::Layer1, by_hand::Layer2, by_hand::Layer3})
-        clickable(panel.L_HNDL[layer], elementName("L_HNDL", layer));
+    for (int element = 0; element < by_hand::Count; ++element)
+        clickable(panel.L_HNDL[element], elementName("L_HNDL", element));
+    clickable(panel.l_RE, "l_RE");
+    clickable(panel.L_SDVIG_Vetra, "L_SDVIG_Vetra");
     for (const int element : {12, 13})
         clickable(panel.L_Synop[element], elementName("L_Synop", element));
 }

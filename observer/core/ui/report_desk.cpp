@@ -123,7 +123,7 @@ QLayout* reportBoxes(Panel& panel) {
     QWidget* publish = pictureButton(panel.Command4, "Command4", QStyle::SP_DialogApplyButton);
     QWidget* zoom = pictureButton(panel.cmdZoomMR, "cmdZoomMR", QStyle::SP_TitleBarMaxButton);
     QPushButton* remarksKeypad = buttonFor(panel.cmdRMK, "cmdRMK");
-    remarksKeypad->setFixedSize(ButtonWidth + 16, ButtonHeight);
+    remarksKeypad->setFixedSize(ButtonWidth, ButtonHeight);
     QWidget* supplementKeypad =
         pictureButton(panel.cbDopInfoMetRep, "cbDopInfoMetRep", QStyle::SP_FileDialogContentsView);
     FittedLabel* published = labelFor(panel.Label_Soob_Nabl, "Label_Soob_Nabl", sansFont(13, QFont::Bold));
@@ -139,15 +139,8 @@ QLayout* reportBoxes(Panel& panel) {
     grid->addWidget(reportBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
     grid->addWidget(labelFor(panel.LabelTREND, "LabelTREND", sansFont(12)), row++, 1, Qt::AlignLeft); // when it came
 
-    auto* remarks = new QWidget;
-    auto* remarksRow = new QHBoxLayout{remarks};
-    remarksRow->setContentsMargins({});
-    remarksRow->addWidget(reportBox(panel.txtRMK, "txtRMK"), 1);
-    remarksRow->addWidget(remarksKeypad, 0, Qt::AlignTop);
-    remarksRow->addWidget(legend("Дополнение"));
-    remarksRow->addWidget(reportBox(panel.MessaSvodka, "MessaSvodka"), 1);
-    remarksRow->addWidget(supplementKeypad, 0, Qt::AlignTop);
-    add(legend("RMK"), remarks, 2, buttonRow({radar}));
+    add(legend("RMK"), reportBox(panel.txtRMK, "txtRMK"), 2, buttonRow({remarksKeypad, radar}));
+    add(legend("Дополнение"), reportBox(panel.MessaSvodka, "MessaSvodka"), 2, buttonRow({supplementKeypad}));
     grid->addWidget(published, row++, 1);
     add(legend("Доп. инф."), reportBox(panel.Messa, "Messa"), 2, buttonRow({publish}));
     return grid;
