@@ -20,11 +20,13 @@ End otherEnd(End end) {
     return end == End::First ? End::Second : End::First;
 }
 
-/// Puts the designator into a group that carries one at `position`; other groups and empty captions stay.
-void rewriteDesignator(Label& label, const QRegularExpression& form, qsizetype position, const QString& designator) {
-    QString text = label.caption().trimmed();
-    if (!form.match(text).hasMatch()) return;
-    text.replace(position, 2, designator);
+/// Puts the designator into a group that carries one, where `form` captures it; other groups and empty captions
+/// stay. The rest of the caption stays as it was, the blanks that fill up a runway state among it.
+void rewriteDesignator(Label& label, const QRegularExpression& form, const QString& designator) {
+    QString text = label.caption();
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return;
+    text.replace(match.capturedStart(1), match.capturedLength(1), designator);
     label.setCaption(text);
 }
 
@@ -104,10 +106,10 @@ void SetRabKurs(Workstation& station) {
         panel.Winder1[end].setBackColor(ground);
     }
 
-    static const QRegularExpression runwayState{R"(^R\d\d/)"};
-    static const QRegularExpression windShear{R"(^WS RWY\d\d)"};
-    rewriteDesignator(panel.L_HNDL[by_hand::RunwayState], runwayState, 1, station.RabStart);
-    rewriteDesignator(panel.L_SDVIG_Vetra, windShear, 6, station.RabStart);
+    static const QRegularExpression runwayState{R"(^\s*R(\d\d)/)"};
+    static const QRegularExpression windShear{R"(^\s*WS RWY(\d\d))"};
+    rewriteDesignator(panel.L_HNDL[by_hand::RunwayState], runwayState, station.RabStart);
+    rewriteDesignator(panel.L_SDVIG_Vetra, windShear, station.RabStart);
 }
 
 void OptionKursClick(Workstation& station, int index, const std::function<void()>& switched) {

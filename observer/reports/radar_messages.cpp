@@ -80,13 +80,21 @@ void RadarMessages::tick() {
 
 void RadarMessages::takeMessage(const Folder& folder) {
     const QFileInfoList files = filesOf(folder);
-    // Tries are counted only for the files that are still there.
-    std::erase_if(m_failures, [&files](const auto& entry) {
+    // Tries and taken files are remembered only while the files are still there.
+    const auto gone = [&files](const auto& entry) {
         return std::ranges::none_of(files, [&entry](const QFileInfo& file) { return file.fileName() == entry.first; });
-    });
+    };
+    std::erase_if(m_failures, gone);
+    std::erase_if(m_kept, gone);
 
     for (const QFileInfo& file : files) {
         const QString path = file.filePath();
+        const Stamp stamp{file.size(), file.lastModified()};
+        if (const auto kept = m_kept.find(file.fileName()); kept != m_kept.end() && kept->second == stamp) {
+            // Read already, but the folder would not let it go: it is not announced again, and goes once it may.
+            if (removeFile(path)) m_kept.erase(kept);
+            continue;
+        }
         const std::optional<QByteArray> bytes = readFile(path, SizeLimit);
         const RadarReading reading = bytes ? readRadarFile(*bytes) : RadarReading{RadarReading::Kind::Unfinished};
         if (reading.kind == RadarReading::Kind::Unfinished) {
@@ -95,7 +103,10 @@ void RadarMessages::takeMessage(const Folder& folder) {
             continue;
         }
         m_failures.erase(file.fileName());
-        QFile::remove(path);
+        if (removeFile(path))
+            m_kept.erase(file.fileName());
+        else
+            m_kept[file.fileName()] = stamp;
         if (reading.kind == RadarReading::Kind::Foreign) continue;
 
         // One message a tick; the files after it wait for the next.
@@ -105,6 +116,10 @@ void RadarMessages::takeMessage(const Folder& folder) {
         m_new = true;
         return;
     }
+}
+
+bool RadarMessages::removeFile(const QString& path) {
+    return QFile::remove(path);
 }
 
 void RadarMessages::failed(const Folder& folder, const QString& path) {

@@ -2,6 +2,8 @@
 
 #include "observer/base/workstation.h"
 
+#include <QDateTime>
+
 #include <map>
 
 // Messages of the aerodrome's weather radar (МРЛ): files that the radar station drops into a folder of its own.
@@ -52,7 +54,14 @@ public:
     /// A message was taken that the observer has not yet accepted with the button.
     bool MRLTelNovaya() const { return m_new; }
 
+protected:
+    /// Deletes a file that has been read; false when it stays, as in a folder that may only be read.
+    virtual bool removeFile(const QString& path);
+
 private:
+    /// A file's size and time of writing: a file written anew under the same name is another message.
+    using Stamp = std::pair<qint64, QDateTime>;
+
     void tick();
     /// Takes the oldest file that holds a message, deleting those before it that hold none.
     void takeMessage(const Folder& folder);
@@ -67,6 +76,7 @@ private:
     QString m_text;
     bool m_new = false;
     std::map<QString, int> m_failures; ///< failed tries, by the name of a file that is still in the folder
+    std::map<QString, Stamp> m_kept;   ///< files read but not deleted, by name, as they were when read
 };
 
 } // namespace nuvra::observer

@@ -24,6 +24,13 @@ const QByteArray Storm = message("ZCZC 041\r\nМРЛ 141015\r\nнаблюдат�
 const QByteArray Shower = message("МРЛ 141016\r\nНаблюдателю ЛИВЕНЬ 10КМ Ю=\r\n");
 const QByteArray Status = message("МРЛ 141015\r\nРАБОТА В НОРМЕ=\r\n");
 
+/// The watch over a folder that may be made one that can only be read: then no file in it can be deleted.
+struct Watch : RadarMessages {
+    using RadarMessages::RadarMessages;
+    bool removeFile(const QString& path) override { return !readOnly && RadarMessages::removeFile(path); }
+    bool readOnly = false;
+};
+
 class RadarFolder : public testing::Test {
 protected:
     RadarFolder() {
@@ -50,7 +57,7 @@ protected:
     Workstation& station = desk.station;
     Panel& panel = station.panel;
     AdditionalInfo info{station};
-    RadarMessages radar{station};
+    Watch radar{station};
 
 private:
     QDateTime m_written = QDateTime::currentDateTime().addDays(-1);
@@ -150,6 +157,34 @@ TEST_F(RadarFolder, AFileThatNeverBecomesWholeIsSetAsideWithoutBlockingTheOthers
     EXPECT_EQ(files().read("drive_c/MRL/bad/0415.txt"), "an earlier one");
     EXPECT_EQ(files().read("drive_c/MRL/bad/0415.txt.1"), endless);
     EXPECT_EQ(records(), 2);
+}
+
+TEST_F(RadarFolder, AMessageThatCannotBeDeletedIsAnnouncedOnceAndBlocksNothing) {
+    radar.readOnly = true;
+    drop("0415.txt", Storm);
+    drop("0416.txt", Status);
+    seconds(1);
+    EXPECT_EQ(radar.MRLTelText(), " ГРОЗА 20КМ СЗ СМЕЩ НА В");
+    EXPECT_TRUE(inFolder("0415.txt"));
+    drop("0417.txt", Shower);
+    seconds(4);
+    EXPECT_EQ(radar.MRLTelText(), " ЛИВЕНЬ 10КМ Ю") << "the files behind it are taken";
+    EXPECT_EQ(records(), 2);
+    EXPECT_THAT(heard(), ElementsAre(Sound, Sound));
+
+    // The radar station writes a new message under a name already read: that is news.
+    drop("0415.txt", Storm);
+    seconds(2);
+    EXPECT_EQ(radar.MRLTelText(), " ГРОЗА 20КМ СЗ СМЕЩ НА В");
+    EXPECT_EQ(records(), 3);
+
+    // Once the folder may be written, what was read goes, and nothing is announced again.
+    radar.readOnly = false;
+    seconds(1);
+    for (const auto* name : {"0415.txt", "0416.txt", "0417.txt"})
+        EXPECT_FALSE(inFolder(name)) << name;
+    EXPECT_EQ(records(), 3);
+    EXPECT_TRUE(radar.MRLTelNovaya());
 }
 
 TEST_F(RadarFolder, NothingOutsideTheFolderIsReadOrDeleted) {

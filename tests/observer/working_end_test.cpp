@@ -60,7 +60,8 @@ TEST_F(WorkingEnd, RunwayStateAndWindShearTakeTheNewDesignator) {
         QString newState, newShear;
     };
     for (const auto& [state, shear, newState, newShear] :
-         {Case{"  R25/CLRD// ", " WS RWY25", "R07/CLRD//", "WS RWY07"},
+         {Case{"  R25/CLRD// ", " WS RWY25", "  R07/CLRD// ", " WS RWY07"},
+          Case{"R25/1925  ", "WS RWY25", "R07/1925  ", "WS RWY07"}, // the group keeps its six characters
           Case{"R/SNOCLO", "WS ALL RWY", "R/SNOCLO", "WS ALL RWY"}, Case{"  ", "", "  ", ""}}) {
         startWithCourse(250);
         station.panel.L_HNDL[by_hand::RunwayState].setCaption(state);
