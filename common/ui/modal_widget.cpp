@@ -1,7 +1,9 @@
 #include "common/ui/modal_widget.h"
 
+#include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -50,6 +52,19 @@ void ModalWidget::showWindow(bool shown) {
     show();
     raise();
     activateWindow();
+}
+
+QBoxLayout* enterAndCancel(Button& enter, const QString& enterName, Button& cancel, const QString& cancelName) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    QPushButton* enterButton = buttonFor(enter, enterName);
+    for (QPushButton* button : {enterButton, buttonFor(cancel, cancelName)}) {
+        button->setAutoDefault(false);
+        button->setMinimumSize(120, 34);
+        buttons->addWidget(button);
+    }
+    enterButton->setDefault(true);
+    return buttons;
 }
 
 } // namespace nuvra

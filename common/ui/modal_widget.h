@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QBoxLayout;
+
 namespace nuvra {
 
 /// The ground of the stations' dialog windows and keypads.
@@ -38,5 +40,8 @@ private:
     std::function<void()> m_onClose;
     std::function<QPoint()> m_place;
 };
+
+/// A dialog's two buttons at its foot, on the right: the default one that enters, and the one that cancels.
+QBoxLayout* enterAndCancel(Button& enter, const QString& enterName, Button& cancel, const QString& cancelName);
 
 } // namespace nuvra

@@ -147,5 +147,86 @@ TEST_F(ReportKeypadsTest, TheSupplementIsStoredAsTyped) {
     EXPECT_FALSE(keypad.isShown());
 }
 
+struct TrendKeypadTest : ReportKeypadsTest {
+    TrendKeypadTest() {
+        trend.SetTrendTextBox(panel.TextTrend);
+        panel.TextTrend.setText("NOSIG");
+        panel.TextTrendMetrep.setText("TREND NOSIG");
+        panel.LabelTREND.setCaption("TREND");
+    }
+
+    SlovarTrend words{{"NOSIG", GroupClass::Copied}, {"BECMG", GroupClass::Copied}, {"BR", GroupClass::PlainWeather}};
+    FrmDaNet question{station.windows};
+    TrendKeypad trend{station, layoutOf("frmTrend", "Trend", "Ввести тренд", {"BECMG", "TEMPO", "1", "5", "0", "BR"}),
+                      words, question};
+    Keypad& keypad = trend.keypad();
+};
+
+TEST_F(TrendKeypadTest, AnAcceptedTrendFillsBothBoxes) {
+    trend.open();
+    EXPECT_EQ(keypad.Text1.text(), "NOSIG");
+    EXPECT_EQ(keypad.Text1.selection(), (TextBox::Selection{5, 0})) << "the caret where the TREND ends";
+    keypad.Text1.setSelection(0, 5);
+    press(keypad, {"BECMG", " ", "1", "5", "0", "0", " ", "BR", " "});
+    EXPECT_EQ(keypad.Text1.text(), "BECMG 1500 BR ");
+    keypad.Command1.click();
+
+    EXPECT_FALSE(question.isShown());
+    EXPECT_FALSE(keypad.isShown());
+    EXPECT_EQ(panel.TextTrend.text(), "BECMG 1500 BR");
+    EXPECT_EQ(panel.TextTrendMetrep.text(), "TREND BECMG VIS 1500M BR");
+    EXPECT_EQ(panel.LabelTREND.caption(), "TREND  уточнен в 10:17");
+    EXPECT_EQ(panel.LabelMSG.caption(), "Текущий TREND  уточнен в 10:17");
+    EXPECT_EQ(panel.LabelMSG.backColor(), MSGColors::Done);
+    EXPECT_TRUE(rig.journal(Today).last().endsWith("Наблюдателем введен TREND  - BECMG 1500 BR"));
+}
+
+TEST_F(TrendKeypadTest, BackspaceAndARefusalLeaveBothBoxesAlone) {
+    trend.open();
+    keypad.Text1.setSelection(5);
+    keypad.Back.click();
+    EXPECT_EQ(keypad.Text1.text(), "NOSI");
+    EXPECT_EQ(panel.TextTrend.text(), "NOSIG") << "the box from which the TREND is sent";
+
+    keypad.Text1.setText(" becmg wrng");
+    keypad.Command1.click();
+    ASSERT_TRUE(question.isActive());
+    EXPECT_EQ(question.Caption.caption(), "Ошибка!!!");
+    EXPECT_EQ(question.Label1.caption(), "Неизвестная группа: \"WRNG\" . Принять TREND?");
+    const QStringList journal = rig.journal(Today);
+    question.btnCancel.click();
+    EXPECT_TRUE(keypad.isActive()) << "the keypad stays for correction";
+    EXPECT_EQ(keypad.Text1.text(), " becmg wrng");
+    EXPECT_EQ(panel.TextTrend.text(), "NOSIG");
+    EXPECT_EQ(panel.TextTrendMetrep.text(), "TREND NOSIG");
+    EXPECT_EQ(panel.LabelTREND.caption(), "TREND");
+    EXPECT_EQ(rig.journal(Today), journal);
+
+    keypad.Command1.click();
+    question.btnOK.click();
+    EXPECT_FALSE(keypad.isShown());
+    EXPECT_EQ(panel.TextTrend.text(), "BECMG WRNG");
+    EXPECT_EQ(panel.TextTrendMetrep.text(), "TREND BECMG WRNG") << "the group stays as typed";
+    EXPECT_EQ(panel.LabelTREND.caption(), "TREND  уточнен в 10:17");
+    EXPECT_TRUE(rig.journal(Today).last().endsWith("Наблюдателем введен TREND  - BECMG WRNG"));
+}
+
+TEST_F(TrendKeypadTest, AnEmptyTrendEmptiesBothBoxes) {
+    trend.open();
+    keypad.Text1.setText("   ");
+    keypad.Command1.click();
+    EXPECT_FALSE(question.isShown());
+    EXPECT_EQ(panel.TextTrend.text(), "");
+    EXPECT_EQ(panel.TextTrendMetrep.text(), "");
+    EXPECT_EQ(panel.LabelTREND.caption(), "TREND  уточнен в 10:17");
+    EXPECT_TRUE(rig.journal(Today).last().endsWith("Наблюдателем введен TREND  - "));
+
+    panel.TextTrend.setText("TEMPO");
+    trend.open();
+    keypad.Text1.setText("TEMPO BR");
+    keypad.dismiss();
+    EXPECT_EQ(panel.TextTrend.text(), "TEMPO") << "the close box writes nothing";
+}
+
 } // namespace
 } // namespace nuvra::observer

@@ -64,17 +64,7 @@ FrmVVallWindow::FrmVVallWindow(FrmVVall& window, QWidget* owner)
     inFrame->addStretch();
     column->addWidget(frame);
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* enter = buttonFor(window.Command1, "Command1");
-    QPushButton* cancel = buttonFor(window.Command2, "Command2");
-    buttons->addStretch();
-    for (QPushButton* button : {enter, cancel}) {
-        button->setAutoDefault(false);
-        button->setMinimumSize(120, 34);
-        buttons->addWidget(button);
-    }
-    enter->setDefault(true);
-    column->addLayout(buttons);
+    column->addLayout(enterAndCancel(window.Command1, "Command1", window.Command2, "Command2"));
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -24,6 +24,7 @@ FrmSdvVWindow::FrmSdvVWindow(FrmSdvV& window, QWidget* owner)
           std::tuple{&window.Label2, "Label2", &window.chk_RKurs, "chk_RKurs"}}) {
         FittedLabel* heading = labelFor(*label, labelName, font);
         heading->setAlignment(Qt::AlignCenter);
+        heading->reserveRoomFor(label->caption());
         QCheckBox* check = checkBoxFor(*box, boxName);
         check->setFont(font);
         ends->addWidget(heading, 0, at, Qt::AlignCenter);

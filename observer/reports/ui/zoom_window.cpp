@@ -42,6 +42,10 @@ void FrmZoomMetRepWindow::showWindow(bool shown) {
         hide();
         return;
     }
+    if (!m_placed && parentWidget()) { // first over the middle of the main window; later where the observer put it
+        move(parentWidget()->geometry().center() - rect().center());
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();

@@ -21,6 +21,7 @@ private:
     void showWindow(bool shown);
 
     FrmZoomMetRep& m_window;
+    bool m_placed = false;
 };
 
 } // namespace nuvra::observer
