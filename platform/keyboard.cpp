@@ -15,6 +15,8 @@ constexpr std::array<quint8, MainBlockKeys> SetOneCodes = {
     0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35,                   // Z ... M , . /
 };
 constexpr quint32 X11Offset = 8;
+constexpr quint32 AltCode = 0x38;        // the right Alt key has the same code, marked as an extended key
+constexpr quint32 X11RightAltCode = 108; // X11 numbers it apart
 
 /// What each key types, in the order of their numbers, without Shift and with it.
 struct Characters {
@@ -80,6 +82,14 @@ std::optional<int> digitRowKey(const QKeyEvent& event, ScanCodes codes) {
     const std::optional<int> key = mainBlockKey(event, codes);
     if (!key || *key < DigitRow || *key >= DigitRow + Digits) return std::nullopt;
     return (*key - DigitRow + 1) % Digits;
+}
+
+bool isAltKey(const QKeyEvent& event, ScanCodes codes) {
+    const quint32 code = event.nativeScanCode();
+    if (code == 0) return event.key() == Qt::Key_Alt;
+    if ((codes == ScanCodes::Native ? nativeCodes() : codes) == ScanCodes::X11)
+        return code == AltCode + X11Offset || code == X11RightAltCode;
+    return (code & 0xFF) == AltCode;
 }
 
 bool onlyShift(const QKeyEvent& event) {

@@ -37,6 +37,10 @@ QChar typedBy(TypingLayout layout, int key, bool shifted);
 /// modifiers; none for any other key, the keypad's included.
 std::optional<int> digitRowKey(const QKeyEvent& event, ScanCodes codes = ScanCodes::Native);
 
+/// Whether the event comes from the left or the right Alt key. With Shift held, the usual X11 layouts name that key
+/// Meta, so the key that the event reports does not tell.
+bool isAltKey(const QKeyEvent& event, ScanCodes codes = ScanCodes::Native);
+
 /// Shift and no other of Ctrl, Alt and Meta.
 bool onlyShift(const QKeyEvent& event);
 

@@ -30,6 +30,7 @@ struct KeyEventText : QKeyEvent {
         event.*(&KeyEventText::m_text) = text;
         event.*(&KeyEventText::m_key) = key;
     }
+    static void setKey(QKeyEvent& event, int key) { event.*(&KeyEventText::m_key) = key; }
 };
 
 } // namespace
@@ -65,9 +66,11 @@ KeyboardLayouts::Handle TypingLayer::activate(Handle layout) {
 
 bool TypingLayer::eventFilter(QObject* /*receiver*/, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (!m_typing) return false;
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     auto& key = static_cast<QKeyEvent&>(*event);
+    // Shift+Alt switches the language: the Alt key is Alt whatever the system's layout calls it.
+    if (key.key() == Qt::Key_Meta && isAltKey(key, m_codes)) KeyEventText::setKey(key, Qt::Key_Alt);
+    if (!m_typing) return false;
     if (const std::optional<QString> text = retyped(key, *typingLayout(m_active), m_codes))
         KeyEventText::set(key, *text, text->front().toUpper().unicode());
     return false;

@@ -53,7 +53,8 @@ public:
     Handle activate(Handle layout) override;
     QString activeName() const override { return layoutName(m_active); }
 
-    /// Rewrites the text and the key of key presses and releases.
+    /// Rewrites the text and the key of key presses and releases. The Alt keys report Alt even where the system's
+    /// layout names them Meta, as usual X11 layouts do while Shift is held.
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:

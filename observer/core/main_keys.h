@@ -14,12 +14,8 @@ public:
     /// A key pressed anywhere on the main window, its repeats left out.
     void keyPressed(int key) { currentData.keyPressed(key); }
     /// A key released anywhere on the main window, with the modifiers held at that moment. The release of F10 or F11
-    /// comes to the pop-up, which has the focus; should the desktop have kept the focus here, it ends the pop-up all
-    /// the same.
-    void keyReleased(int key, Qt::KeyboardModifiers held) {
-        languages.keyReleased(key, held);
-        currentData.keyReleased(key);
-    }
+    /// is the pop-up's (FormOsnZnach::keyReleased), which tells it from the key's repeats.
+    void keyReleased(int key, Qt::KeyboardModifiers held) { languages.keyReleased(key, held); }
 
     LanguageSwitch languages;
     FormOsnZnach currentData;

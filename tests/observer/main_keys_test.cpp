@@ -1,4 +1,5 @@
 #include "common/no_value.h"
+#include "observer/core/ui/current_data_window.h"
 #include "observer/core/ui/main_window.h"
 #include "tests/support/observer_rig.h"
 
@@ -210,11 +211,11 @@ void send(QWidget* to, QEvent::Type type, int key, bool repeat = false) {
     QApplication::sendEvent(to, &event);
 }
 
-TEST_F(CurrentDataTest, AHeldF10KeepsThePopUpSteadyUntilItsRelease) {
+TEST_F(CurrentDataTest, AHeldKeyKeepsThePopUpSteadyUntilItsRelease) {
     Form1 window{rig.station()};
     window.previewKeys(keys());
     window.show();
-    auto* popUp = window.findChild<QWidget*>(FormOsnZnach::Name);
+    auto* popUp = static_cast<CurrentDataWindow*>(window.findChild<QWidget*>(FormOsnZnach::Name));
     ASSERT_NE(popUp, nullptr);
     FormOsnZnach& form = keys().currentData;
     int changes = 0;
@@ -222,18 +223,33 @@ TEST_F(CurrentDataTest, AHeldF10KeepsThePopUpSteadyUntilItsRelease) {
 
     send(keyTarget(&window), QEvent::KeyPress, Qt::Key_F10);
     EXPECT_TRUE(popUp->isVisible());
-    for (int repeat = 0; repeat < 5; ++repeat)
-        for (QWidget* to : {popUp, keyTarget(&window)}) {
-            send(to, QEvent::KeyRelease, Qt::Key_F10, true);
-            send(to, QEvent::KeyPress, Qt::Key_F10, true);
+    // The repeats, to the pop-up with the focus or to the main window that kept it; now and then the system fails to
+    // tell one from a real release and a new press.
+    for (QWidget* to : {static_cast<QWidget*>(popUp), keyTarget(&window)})
+        for (const bool told : {true, true, false, true, false}) {
+            send(to, QEvent::KeyRelease, Qt::Key_F10, told);
+            send(to, QEvent::KeyPress, Qt::Key_F10, told);
+            popUp->settle();
         }
     EXPECT_TRUE(popUp->isVisible());
     EXPECT_EQ(changes, 1);
 
+    send(popUp, QEvent::KeyRelease, Qt::Key_A);
+    popUp->settle();
+    EXPECT_TRUE(popUp->isVisible()) << "another key's release";
     send(popUp, QEvent::KeyRelease, Qt::Key_F10);
+    EXPECT_TRUE(popUp->isVisible()) << "until no press has followed";
+    popUp->settle();
     EXPECT_FALSE(popUp->isVisible());
     EXPECT_FALSE(form.isShown());
     EXPECT_EQ(changes, 2);
+
+    // Released where the focus stayed.
+    send(keyTarget(&window), QEvent::KeyPress, Qt::Key_F11);
+    EXPECT_TRUE(popUp->isVisible());
+    send(keyTarget(&window), QEvent::KeyRelease, Qt::Key_F11);
+    popUp->settle();
+    EXPECT_FALSE(popUp->isVisible());
 }
 
 TEST_F(MainKeysTest, TheMainWindowSeesAKeyOnceBeforeTheControlWithTheFocus) {

@@ -96,6 +96,29 @@ TEST(TypingLayer, LeavesCombinationsTheKeypadAndOtherKeysAlone) {
     EXPECT_EQ(std::pair(probe.text, probe.key), std::pair(QString{"й"}, 0x419)) << "the key follows the text";
 }
 
+/// Keeps the key of every key release that it is given.
+class ReleaseProbe final : public QWidget {
+public:
+    int key = 0;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override { key = event->key(); }
+};
+
+TEST(TypingLayer, TheAltKeyReportsAltWhileShiftIsHeld) {
+    TypingLayer layer{ScanCodes::X11};
+    qApp->installEventFilter(&layer);
+    for (const bool activated : {false, true}) {
+        if (activated) layer.activate(TypingLayer::Russian);
+        for (const auto& [scanCode, key] : {std::pair{64u, Qt::Key_Alt}, {108u, Qt::Key_Alt}, {133u, Qt::Key_Meta}}) {
+            ReleaseProbe probe;
+            QKeyEvent release{QEvent::KeyRelease, Qt::Key_Meta, Qt::ShiftModifier | Qt::AltModifier, scanCode, 0, 0};
+            QApplication::sendEvent(&probe, &release);
+            EXPECT_EQ(probe.key, key) << scanCode << (activated ? ", a layout activated" : "");
+        }
+    }
+}
+
 TEST(TypingLayer, TellsTheKeyByWindowsScanCodes) {
     const QKeyEvent q{QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 0x10, 0, 0, "q"};
     EXPECT_EQ(retyped(q, TypingLayout::Russian, ScanCodes::Windows), "й");

@@ -50,6 +50,30 @@ TEST(Keyboard, TellsTheKeyOfTheDigitRowWhateverTheLayout) {
     }
 }
 
+TEST(Keyboard, TellsTheAltKeysWhateverTheyAreNamed) {
+    struct Key {
+        const char* what;
+        int key;
+        quint32 scanCode;
+        ScanCodes codes;
+        bool alt;
+    };
+    for (const auto& [what, key, scanCode, codes, alt] : {
+             Key{"X11, the left Alt named Meta", Qt::Key_Meta, 64, ScanCodes::X11, true},
+             Key{"X11, the right Alt named Meta", Qt::Key_Meta, 108, ScanCodes::X11, true},
+             Key{"X11, the Windows key", Qt::Key_Meta, 133, ScanCodes::X11, false},
+             Key{"X11, Ctrl", Qt::Key_Control, 37, ScanCodes::X11, false},
+             Key{"Windows, the left Alt", Qt::Key_Alt, 0x38, ScanCodes::Windows, true},
+             Key{"Windows, the right Alt", Qt::Key_Alt, 0x138, ScanCodes::Windows, true},
+             Key{"Windows, the key of 7 (code 0x08)", Qt::Key_7, 0x08, ScanCodes::Windows, false},
+             Key{"no scan code, Alt", Qt::Key_Alt, 0, ScanCodes::X11, true},
+             Key{"no scan code, Meta", Qt::Key_Meta, 0, ScanCodes::X11, false},
+         }) {
+        const QKeyEvent event{QEvent::KeyRelease, key, Qt::ShiftModifier, scanCode, 0, 0};
+        EXPECT_EQ(isAltKey(event, codes), alt) << what;
+    }
+}
+
 TEST(Keyboard, ShiftAloneIsShiftWithoutCtrlAltOrMeta) {
     const auto shift = [](Qt::KeyboardModifiers modifiers) {
         return onlyShift(QKeyEvent{QEvent::KeyPress, Qt::Key_Exclam, modifiers, "!"});

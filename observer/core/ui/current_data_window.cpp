@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace nuvra::observer {
 namespace {
 
@@ -56,6 +58,9 @@ CurrentDataWindow::CurrentDataWindow(FormOsnZnach& form, QWidget* mainWindow)
     column->setContentsMargins(8, 8, 8, 8);
     column->addWidget(whole);
 
+    m_repeatWait.setSingleShot(true);
+    m_repeatWait.setInterval(RepeatWait);
+    connect(&m_repeatWait, &QTimer::timeout, this, &CurrentDataWindow::settle);
     connect(&form, &FormOsnZnach::shownChanged, this, &CurrentDataWindow::showWindow);
     showWindow(form.isShown());
 }
@@ -74,9 +79,30 @@ void CurrentDataWindow::showWindow(bool shown) {
     setFocus(Qt::OtherFocusReason);
 }
 
-// The key's repeats while it is held come as releases too; only its real release takes the pop-up away.
+void CurrentDataWindow::keyPressed(int key) {
+    if (key != m_released) return;
+    m_released = 0; // the key repeats: it is still held
+    m_repeatWait.stop();
+}
+
+void CurrentDataWindow::keyReleased(int key) {
+    if (key != Qt::Key_F10 && key != Qt::Key_F11) return;
+    m_released = key;
+    m_repeatWait.start();
+}
+
+void CurrentDataWindow::settle() {
+    m_repeatWait.stop();
+    if (const int key = std::exchange(m_released, 0)) m_form.keyReleased(key);
+}
+
+void CurrentDataWindow::keyPressEvent(QKeyEvent* event) {
+    keyPressed(event->key());
+    QWidget::keyPressEvent(event);
+}
+
 void CurrentDataWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) m_form.keyReleased(event->key());
+    if (!event->isAutoRepeat()) keyReleased(event->key());
     QWidget::keyReleaseEvent(event);
 }
 

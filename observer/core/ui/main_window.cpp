@@ -40,10 +40,11 @@ QWidget* pages(Panel& panel) {
 
 /// Hands the main window's keys to its rules before the control with the focus gets them. A key reaches the control
 /// with the focus first and then its parents: only that first delivery counts. Held keys repeat, and the repeats are
-/// left out.
+/// left out; the pop-up of the current data sees them all, should the desktop have left the focus here.
 class KeyPreview final : public QObject {
 public:
-    KeyPreview(QWidget* window, MainKeys& keys) : QObject{window}, m_window{window}, m_keys{keys} {
+    KeyPreview(QWidget* window, MainKeys& keys, CurrentDataWindow* popUp)
+        : QObject{window}, m_window{window}, m_keys{keys}, m_popUp{popUp} {
         qApp->installEventFilter(this);
     }
 
@@ -52,11 +53,14 @@ public:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
         if (!receiver->isWidgetType() || !reachesFirst(static_cast<QWidget*>(receiver))) return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (type == QEvent::KeyPress) m_popUp->keyPressed(key.key());
         if (key.isAutoRepeat()) return false;
-        if (type == QEvent::KeyPress)
+        if (type == QEvent::KeyPress) {
             m_keys.keyPressed(key.key());
-        else
+        } else {
             m_keys.keyReleased(key.key(), key.modifiers());
+            m_popUp->keyReleased(key.key());
+        }
         return false;
     }
 
@@ -69,6 +73,7 @@ private:
 
     QWidget* m_window;
     MainKeys& m_keys;
+    CurrentDataWindow* m_popUp;
 };
 
 QLayout* foot(Panel& panel) {
@@ -138,8 +143,7 @@ void Form1::fillScreen() {
 }
 
 void Form1::previewKeys(MainKeys& keys) {
-    new KeyPreview{this, keys};
-    new CurrentDataWindow{keys.currentData, this};
+    new KeyPreview{this, keys, new CurrentDataWindow{keys.currentData, this}};
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
