@@ -51,30 +51,6 @@ QString courseText(int course) {
     return masked(north360(course), "000");
 }
 
-/// "dd.mm.yyyy hh:nn:ss", the observer's clock; throws for anything else. A clock reading has no time zone, so a
-/// local hour that a change to summer time skips is read as any other.
-DateTime readStamp(const QString& field) {
-    const QDate date = QDate::fromString(field.left(10), "dd.MM.yyyy");
-    const QTime time = QTime::fromString(field.mid(10), " hh:mm:ss");
-    if (!date.isValid() || !time.isValid()) throw FrameError{"time stamp"};
-    return {date, time};
-}
-
-/// Whether every step of the frame will find what it needs: a time stamp, a course, 38 fields and whole items.
-bool isReadable(const QString& payload) {
-    Fields fields{payload};
-    try {
-        readStamp(fields.next());
-        (void)readCourse(fields.next());
-        for (int field = 3; field <= 38; ++field)
-            fields.skip();
-        forEachItem(fields, [](const QString&, const QString&) {});
-        return true;
-    } catch (const FrameError&) {
-        return false;
-    }
-}
-
 } // namespace
 
 Dispatcher::Dispatcher(const Platform& platform)
@@ -247,8 +223,8 @@ void Dispatcher::onReceive(const QByteArray& frame) {
 }
 
 void Dispatcher::showFrame(const QString& text) {
-    const QString payload = text.mid(2, text.size() - 5);
-    const bool readable = isReadable(payload);
+    const QString payload = payloadOf(text);
+    const bool readable = isWholeFrame(payload);
     Fields fields{payload};
     const DateTime stamp = readStamp(fields.next());
     if (m_settings.OdnaMinuta == 1 && stamp.second() != 0) {

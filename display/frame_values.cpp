@@ -54,26 +54,6 @@ QString temperature(const QString& field) {
 
 } // namespace
 
-QString Fields::next() {
-    const qsizetype end = m_rest.indexOf(';');
-    if (end < 0) throw FrameError{"a field without its \";\""};
-    QString field = m_rest.left(end);
-    m_rest.remove(0, end + 1);
-    return field;
-}
-
-std::optional<QString> Fields::nextTag() {
-    const qsizetype end = m_rest.indexOf(':');
-    if (end < 0) return std::nullopt;
-    QString tag = m_rest.left(end);
-    m_rest.remove(0, end + 1);
-    return tag;
-}
-
-bool isBlank(QStringView field) {
-    return field.trimmed().isEmpty();
-}
-
 Direction shownDirection(QStringView field, int M_Deviac) {
     const auto x = static_cast<float>(leadingNumber(field.left(3).toString()) - M_Deviac);
     const int whole = roundHalfEven(x) % 360; // keeps the sign of x
@@ -83,14 +63,6 @@ Direction shownDirection(QStringView field, int M_Deviac) {
 }
 
 FrameValues::FrameValues(Panel& panel, const Settings& settings) : m_panel{panel}, m_settings{settings} {}
-
-int readCourse(const QString& field) {
-    bool isNumber = false;
-    const double course = field.trimmed().toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(course) || std::abs(course) > 32767)
-        throw FrameError{"a working course that is not a number"};
-    return roundHalfEven(course);
-}
 
 void FrameValues::showWorkingCourse(const QString& field) {
     m_RabKursPriem = readCourse(field);

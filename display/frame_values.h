@@ -1,43 +1,15 @@
 #pragma once
 
+#include "common/frame_fields.h"
 #include "display/panel.h"
 #include "display/settings.h"
 
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 // How a data frame's value fields reach the dispatcher's screen.
 namespace nuvra::display {
-
-/// A frame that cannot be read on: a field without its ";", or text where a number must be.
-class FrameError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// The payload, cut field by field: each field is the text up to its ";".
-class Fields {
-public:
-    explicit Fields(QString payload) : m_rest{std::move(payload)} {}
-
-    /// Throws FrameError when no ";" is left.
-    QString next();
-    /// Drops a field unread.
-    void skip() { next(); }
-    /// The text up to the next ":", for the items behind the fields; the rest then starts behind it. None when no
-    /// ":" is left.
-    std::optional<QString> nextTag();
-    /// What follows the fields taken so far.
-    const QString& rest() const { return m_rest; }
-
-private:
-    QString m_rest;
-};
-
-/// A field that holds nothing but blanks.
-bool isBlank(QStringView field);
 
 /// A received direction: the first three characters read as a number, the deviation taken off.
 struct Direction {
@@ -45,9 +17,6 @@ struct Direction {
     int shown;       ///< for the label: 10 to 360 in steps of 10; north is 360
 };
 Direction shownDirection(QStringView field, int M_Deviac);
-
-/// Field 2, the working course. Throws FrameError for one that is not a number.
-int readCourse(const QString& field);
 
 /// Writes the value fields of each frame onto the main window.
 class FrameValues {

@@ -29,13 +29,6 @@ constexpr std::array<std::pair<const char16_t*, const char*>, 14> Reasons{{
 ReportItems::ReportItems(Panel& panel, SoundQueue& sounds, TextLogs& logs)
     : m_panel{panel}, m_sounds{sounds}, m_logs{logs} {}
 
-void forEachItem(Fields& items, const std::function<void(const QString& tag, const QString& value)>& take) {
-    while (const std::optional<QString> tag = items.nextTag()) {
-        // Another tag has no value of its own: the text behind its ":" is searched for the next one.
-        if (*tag == "MR" || *tag == "MP" || *tag == "MPR" || *tag == "SN") take(*tag, items.next());
-    }
-}
-
 void ReportItems::handle(Fields& items) {
     m_special = false;
     forEachItem(items, [this](const QString& tag, const QString& value) {

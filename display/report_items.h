@@ -12,10 +12,6 @@
 // announced by its sound and logged when it changes.
 namespace nuvra::display {
 
-/// Calls `take` with the tag and the value of each item of the rest of a payload, in order. Throws FrameError at an
-/// item without its ";", after the items before it.
-void forEachItem(Fields& items, const std::function<void(const QString& tag, const QString& value)>& take);
-
 class ReportItems {
 public:
     ReportItems(Panel& panel, SoundQueue& sounds, TextLogs& logs);

@@ -1,0 +1,1 @@
+#include "forecaster/archive_records.h"
