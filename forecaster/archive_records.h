@@ -17,23 +17,23 @@ constexpr float NoDataGraf = -99.9F;
 struct MinZapisSinopt {
     static constexpr int Length = 120;
 
-    std::array<qint16, 3> MDV{}; ///< m
-    std::array<qint16, 3> RVR{}; ///< m
-    std::array<qint16, 3> NGO{}; ///< cloud base, m; ends only
+    std::array<qint16, 3> MDV{};                                        ///< m
+    std::array<qint16, 3> RVR{};                                        ///< m
+    std::array<qint16, 3> NGO{};                                        ///< cloud base, m; ends only
     std::array<float, 3> VeterMax{NoDataGraf, NoDataGraf, NoDataGraf};  ///< gust, m/s; ends only
     std::array<float, 3> VeterBok{NoDataGraf, NoDataGraf, NoDataGraf};  ///< maximum cross wind, m/s; ends only
     std::array<float, 3> VeterProd{NoDataGraf, NoDataGraf, NoDataGraf}; ///< maximum head wind, m/s; ends only
     std::array<float, 3> VeterSr{NoDataGraf, NoDataGraf, NoDataGraf};   ///< 2-minute mean speed, m/s; ends only
-    std::array<qint16, 3> Napr{};      ///< 2-minute direction, degrees; ends only
-    std::array<qint16, 3> SektorMax{}; ///< degrees; ends only
-    std::array<qint16, 3> SektorMin{}; ///< degrees; ends only
+    std::array<qint16, 3> Napr{};                                       ///< 2-minute direction, degrees; ends only
+    std::array<qint16, 3> SektorMax{};                                  ///< degrees; ends only
+    std::array<qint16, 3> SektorMin{};                                  ///< degrees; ends only
     QByteArray Rezerv1{16, '\0'};
-    float T = NoDataGraf;        ///< °C
-    qint16 Vlazhn = 0;           ///< %
-    std::array<float, 3> QFE{};  ///< hPa; ends only. QFE[1] of 10 or less marks a minute without data
+    float T = NoDataGraf;       ///< °C
+    qint16 Vlazhn = 0;          ///< %
+    std::array<float, 3> QFE{}; ///< hPa; ends only. QFE[1] of 10 or less marks a minute without data
     QByteArray Rezerv2{6, '\0'};
-    QString Yavl;                ///< the weather text, 18 characters in the file
-    QString Oblaka;              ///< the first cloud layer's text, 6 characters in the file
+    QString Yavl;   ///< the weather text, 18 characters in the file
+    QString Oblaka; ///< the first cloud layer's text, 6 characters in the file
 
     /// A minute without data: what the exit and a minute without a fresh frame store.
     static MinZapisSinopt withoutData();
@@ -60,7 +60,7 @@ struct ChasZapisSinopt {
     float VeterMax = 0; ///< the working end's gust, m/s
     qint16 Napr = 0;    ///< the working end's direction, degrees
     QByteArray Rezerv{6, ' '};
-    QString Yavl; ///< the first 9 characters of the weather text
+    QString Yavl;   ///< the first 9 characters of the weather text
     qint16 Est = 0; ///< -1 written, 0 blank
 
     bool isWritten() const { return Est == -1; }

@@ -89,7 +89,7 @@ struct Panel {
     Button Command3{"Календарь"};
     Button Comm_Print{"Печать"};
     Choice Option1{"Принятые телеграммы", "Все записи"}; ///< the journal's filter; "Все записи" at start
-    Frame Frame4;                                         ///< hidden, with all that it holds
+    Frame Frame4;                                        ///< hidden, with all that it holds
     Choice OptionVib{"Все телеграммы", "Свои телеграммы", "По выбору"};
     TextBox TextFiltr;
     Button Comm2_PereschTlg;

@@ -24,8 +24,8 @@ void DrawingWidget::paintEvent(QPaintEvent*) {
     QPainter painter{this};
     painter.fillRect(rect(), m_drawing.backColor());
     const QSize size = m_drawing.size();
-    const double scale = std::min(static_cast<double>(width()) / size.width(),
-                                  static_cast<double>(height()) / size.height());
+    const double scale =
+        std::min(static_cast<double>(width()) / size.width(), static_cast<double>(height()) / size.height());
     painter.translate((width() - size.width() * scale) / 2, (height() - size.height() * scale) / 2);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
