@@ -9,14 +9,14 @@ namespace nuvra {
 
 void Notices::ShowMSG(const QString& text) {
     const Notice notice{.text = text, .isQuestion = false, .serial = ++m_lastSerial};
-    if (!m_clock.isInTimer())
+    if (mayHoldCaller())
         awaitReply(notice);
     else if (m_queue.size() < QueueLimit && std::ranges::count(m_queue, text, &Notice::text) == 0)
         enqueue(notice);
 }
 
 bool Notices::AskMSG(const QString& text) {
-    if (!m_windows.isActive(WindowStack::MainWindow) || m_clock.isInTimer()) return false;
+    if (!m_windows.isActive(WindowStack::MainWindow) || !mayHoldCaller()) return false;
     return awaitReply({.text = text, .isQuestion = true, .serial = ++m_lastSerial});
 }
 

@@ -1,0 +1,107 @@
+#include "common/data_frame.h"
+#include "forecaster/forecaster.h"
+#include "platform/kadrel.h"
+#include "platform/manual_clock.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace nuvra::forecaster {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+class Silence final : public Speaker {
+public:
+    void play(const QString&) override {}
+    void beep() override {}
+};
+
+/// A line whose far end the benchmark speaks, and which notes when the reply is handed to it.
+class TimedPorts final : public SerialPorts {
+public:
+    class Port final : public SerialPort {
+    public:
+        explicit Port(TimedPorts& ports) : m_ports{ports} { ports.m_port = this; }
+        bool open() override { return true; }
+        void close() override {}
+        bool configure(const LineSettings&) override { return true; }
+        void write(const QByteArray& bytes) override {
+            m_ports.replied = Steady::now();
+            m_ports.replyBytes += bytes.size();
+        }
+        qint64 bytesWaitingToLeave() const override { return 0; }
+
+    private:
+        TimedPorts& m_ports;
+    };
+
+    std::unique_ptr<SerialPort> port(int) override { return std::make_unique<Port>(*this); }
+    void deliver(const QByteArray& bytes) { emit m_port->received(bytes); }
+
+    Steady::time_point replied;
+    qint64 replyBytes = 0;
+
+private:
+    Port* m_port = nullptr;
+};
+
+QByteArray frame(const QString& stamp, const QString& speed) {
+    const QStringList fields{
+        stamp,      "250",  "245°",   speed,   "12 м/с",       "230°",  "320°",    "3 м/с Слева", "5 м/с",   "070°",
+        "6 м/с",    "",     "",       "",      "2 м/с Справа", "4 м/с", "BLW 200", "<10",         "BKN 200", "SCT 1200",
+        "OVC 3000", "1500", "1700",   "2000",  "900",          ">2000", "1200",    "BR",          "CLRD//",  "-2.5",
+        "85",       "-4.6", "1013.6", "760.2", "1001.4",       "751.1", "1000.9",  "750.8"};
+    const QString payload = data_frame::valueFields(fields) + data_frame::tagMR("METAR UUWW 141015Z 25006MPS=") +
+                            data_frame::tagMP("MET REPORT UUWW 141015Z WIND RWY 25 250/6MPS=", "") +
+                            data_frame::tagSN("");
+    return data_frame::lineBytes(data_frame::withLeadAndTrail(data_frame::framed(payload)));
+}
+
+// From the frame's last byte to the reply handed to the port. The frame arrives as a 1200-baud line delivers it, a
+// few characters in each receive event; only the last piece is timed.
+void frameToReply(benchmark::State& state) {
+    int argc = 1;
+    char name[] = "benchmarks";
+    char* argv[] = {name, nullptr};
+    static QCoreApplication application{argc, argv};
+
+    const QTemporaryDir folder;
+    QFile settings{folder.filePath("KOVA2_S.ini")};
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[PARAMAIR]\nNameAp=UKNN\nPathWork=.\\\nPathArh=.\\BASE\\\nKurs1=250\nComPortSv=2\nM_Deviac=7\n");
+    settings.close();
+
+    ManualClock clock{{QDate{2031, 3, 14}, QTime{10, 15}}};
+    const Paths paths{Folder{folder.path()}, Folder{folder.path()}};
+    TimedPorts ports;
+    Silence speaker;
+    Kadrel devices{ports, clock};
+    PdfPrinters printers{folder.filePath("printouts")};
+    TypingLayer keyboard;
+    Forecaster forecaster{{clock, paths, ports, speaker, devices, printers, keyboard}};
+    if (!forecaster.start()) state.SkipWithError("the forecaster did not start");
+
+    constexpr qsizetype Piece = 12; // a tenth of a second of the line
+    const QByteArray frames[] = {frame("14.03.2031 10:15:00", "6.5 м/с"), frame("14.03.2031 10:15:00", "9 м/с")};
+    int next = 0;
+    for (auto _ : state) {
+        const QByteArray& bytes = frames[next ^= 1];
+        const qsizetype end = bytes.lastIndexOf(">}") + 2; // the frame's last byte is the one before this
+        for (qsizetype from = 0; from < end - 1; from += Piece)
+            ports.deliver(bytes.mid(from, std::min(Piece, end - 1 - from)));
+        const qint64 before = ports.replyBytes;
+        const auto start = Steady::now();
+        ports.deliver(bytes.mid(end - 1));
+        if (ports.replyBytes == before) state.SkipWithError("no reply");
+        state.SetIterationTime(std::chrono::duration<double>(ports.replied - start).count());
+    }
+}
+BENCHMARK(frameToReply)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace nuvra::forecaster

@@ -1,0 +1,151 @@
+#include "forecaster/forecaster.h"
+
+#include "common/colors.h"
+#include "common/day_folders.h"
+#include "common/frame_fields.h"
+#include "platform/code_page.h"
+
+namespace nuvra::forecaster {
+namespace {
+
+const QString CRLF = "\r\n";
+constexpr std::chrono::seconds ClockTolerance{3}; // a smaller difference from the observer's clock is left alone
+constexpr std::chrono::seconds ClockLead{2};      // what the frame took on the line, near enough
+
+const QString NoticePort = "Неверно определен или занят порт связи с АРМ наблюдателя. Работа програмы НЕВОЗМОЖНА";
+const QString LinkUp = "Установлена cвязь c АРМ наблюдателя, отображаются текущие данные.";
+
+} // namespace
+
+Forecaster::Forecaster(const Platform& platform)
+    : notices{platform.clock, windows}, m_platform{platform}, m_reception{FrameReception::DisplayLimit,
+                                                                          [this](const QByteArray& frame) {
+                                                                              onReceive(frame);
+                                                                          }},
+      Timer1{platform.clock, [this] { tick(); }}, m_blinkQNH{panel.LabZ[24], panel.Picture1, m_sounds, platform.clock} {
+    connect(&m_line, &ObserverLine::received, this, [this](const QByteArray& bytes) { m_reception.receive(bytes); });
+    connect(&panel.Command1, &Button::clicked, this, &Forecaster::exit);
+    connect(&m_items, &ReportItems::telegramReceived, this, &Forecaster::telegramJournal);
+    connect(&m_items, &ReportItems::additionalInformationChanged, this, &Forecaster::additionalInformation);
+    connect(&m_trend, &TrendHandback::trendSent, this, &Forecaster::telegramJournal);
+}
+
+Forecaster::~Forecaster() = default;
+
+bool Forecaster::start() {
+    const SettingsFile file{m_platform.paths.programFolder().file(SettingsFileName)};
+    const auto settings = ReadParamAir(file, m_platform.paths, notices);
+    if (!settings) return false;
+    m_settings = *settings;
+    m_TekVremya = m_PredVremya = now();
+    MakeArhFolders(m_settings.PathArh, m_TekVremya.date());
+    m_journal.setDay(m_TekVremya.date());
+    if (!load()) return false;
+    panel.TextFiltr.setText(m_settings.NameAp);
+    m_started = true;
+    return true;
+}
+
+// What the main window does as it loads.
+bool Forecaster::load() {
+    m_journal.ZapisGurnalNET(timeNow() + " Начали работу с системой." + CRLF);
+    m_display.prepare();
+    m_line.open(m_settings.ComPortSv);
+    if (!m_line.isOpen()) {
+        notices.ShowMSG(NoticePort);
+        return false;
+    }
+    Timer1.start(TickInterval);
+    return true;
+}
+
+void Forecaster::exit() {
+    m_journal.ZapisGurnalNET(timeNow() + " Закончили работу с системой." + CRLF);
+    Timer1.stop();
+    emit ended();
+}
+
+void Forecaster::tick() {
+    m_TekVremya = now();
+    const Periods began = periodsBetween(m_PredVremya, m_TekVremya);
+    if (began.minute) {
+        remindOfTrend();
+        if (began.hour) {
+            if (began.day) startDay();
+            emit hourBegan(began);
+        }
+        emit minuteBegan(began);
+    }
+    m_PredVremya = m_TekVremya;
+    watchLink();
+    panel.DaTime.setCaption(" " + now().toString("dd.MM.yyyy  hh:mm:ss"));
+}
+
+void Forecaster::remindOfTrend() {
+    const int minute = m_TekVremya.minute();
+    if (!m_FlagSvyazNabl || (minute != 25 && minute != 55)) return;
+    m_sounds.PlayWav("UtochnTrend.wav");
+    m_status.SetLabelMSG(color::Yellow, true, "Уточните текущий TREND");
+    panel.SSTab1.setIndex(Panel::TelegramsPage);
+}
+
+void Forecaster::startDay() {
+    MakeArhFolders(m_settings.PathArh, m_TekVremya.date());
+    m_journal.setDay(m_TekVremya.date());
+}
+
+// The count runs on the monotonic clock: frames move the wall clock, and so may the operator.
+void Forecaster::watchLink() {
+    if (!m_lastFrame || m_platform.clock.uptime() - *m_lastFrame <= LinkTimeout) return;
+    const QString last = m_VremyaPoslKadra.toString("hh:mm:ss");
+    m_sounds.beep(3);
+    m_status.SetLabelMSG(color::Red, false,
+                         last + " Потеряна cвязь c АРМ наблюдателя," + " отображаются последние данные");
+    m_FlagSvyazNabl = false;
+    m_journal.ZapisGurnalNET(last + " Потеряна cвязь c АРМ наблюдателя," + " отображаются последние данные." + CRLF);
+    m_lastFrame.reset();
+    m_line.reopen();
+}
+
+// The reply goes first: it says only that the frame arrived and what the forecaster handed back, and nothing that
+// follows (a journal, a notice) may keep the observer waiting for it.
+void Forecaster::onReceive(const QByteArray& frame) {
+    if (!m_started) return;
+    const QString payload = payloadOf(decode(frame));
+    if (!isWholeFrame(payload)) return;
+    const Notices::Unattended unattended{notices};
+    m_line.write(m_trend.KadrOtveta());
+
+    linkUp();
+    Fields fields{payload};
+    setClock(readStamp(fields.next()));
+    m_display.showWorkingCourse(fields.next());
+    m_display.showWinds(fields);
+    m_display.showCloudsVisibilityWeather(fields);
+    if (m_display.showQNH(fields)) m_blinkQNH.start();
+    m_display.showQFE(fields);
+    m_items.handle(fields);
+    emit frameShown();
+}
+
+void Forecaster::linkUp() {
+    if (!m_FlagSvyazNabl) {
+        m_FlagSvyazNabl = true;
+        m_journal.ZapisGurnalNET(timeNow() + " Установлена cвязь c АРМ наблюдателя," + " отображаются текущие данные." +
+                                 CRLF);
+        m_status.SetLabelMSG(color::LightGreen, false, LinkUp);
+    }
+    m_lastFrame = m_platform.clock.uptime();
+    m_VremyaPoslKadra = now();
+}
+
+// The date first, then the time when it is off by more than the tolerance, as one moment: a stamp just before
+// midnight keeps its own date.
+void Forecaster::setClock(DateTime stamp) {
+    Clock& clock = m_platform.clock;
+    if (clock.now().date() != stamp.date()) clock.setNow(DateTime{stamp.date(), clock.now().time()});
+    const DateTime pc = clock.now().startOf(1s);
+    if (stamp - pc > ClockTolerance || pc - stamp > ClockTolerance) clock.setNow(stamp + ClockLead);
+}
+
+} // namespace nuvra::forecaster

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "common/blinker.h"
+#include "common/calendar.h"
+#include "common/connection_journal.h"
+#include "common/frame_reception.h"
+#include "common/notices.h"
+#include "common/observer_line.h"
+#include "common/sound_queue.h"
+#include "forecaster/frame_display.h"
+#include "forecaster/panel.h"
+#include "forecaster/periods.h"
+#include "forecaster/report_items.h"
+#include "forecaster/settings.h"
+#include "forecaster/status_line.h"
+#include "forecaster/trend_handback.h"
+#include "platform/platform.h"
+
+#include <QObject>
+
+#include <optional>
+
+// Kova2_S, the forecaster's workstation: it shows what the observer's workstation sends, keeps its own archive of
+// it, and answers every frame, handing the forecaster's TRENDs back with the answer.
+namespace nuvra::forecaster {
+
+class Forecaster : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr Duration TickInterval = 1s;
+    /// Without a frame for longer than this, by the monotonic clock, the link counts as lost.
+    static constexpr Duration LinkTimeout = 60s;
+
+    explicit Forecaster(const Platform& platform);
+    ~Forecaster() override;
+
+    /// The start-up: the settings, then the main window's preparation and the line. False when the program cannot
+    /// work and must end.
+    bool start();
+    /// "ВыXод": the journal line, and the end.
+    void exit();
+
+    /// A frame whose KS is right, from "{<" to ">}".
+    void onReceive(const QByteArray& frame);
+
+    const Settings& settings() const { return m_settings; }
+    bool FlagSvyazNabl() const { return m_FlagSvyazNabl; }
+    int RabKursPriem() const { return m_display.RabKursPriem(); }
+    DateTime TekVremya() const { return m_TekVremya; }   ///< the present tick of the main timer
+    DateTime PredVremya() const { return m_PredVremya; } ///< the tick before it
+    SoundQueue& sounds() { return m_sounds; }
+    ConnectionJournal& connectionJournal() { return m_journal; }
+    StatusLine& statusLine() { return m_status; }
+    TrendHandback& trend() { return m_trend; }
+
+    Panel panel;
+    WindowStack windows;
+    Notices notices;
+    Kalendar kalendar{windows};
+
+signals:
+    /// The program is to end now.
+    void ended();
+    /// The main timer's tick passed into a new hour; the previous tick's time is still PredVremya.
+    void hourBegan(const nuvra::forecaster::Periods& began);
+    /// The main timer's tick passed into a new minute, after the jobs of a new hour.
+    void minuteBegan(const nuvra::forecaster::Periods& began);
+    /// A frame's values and items stand on the screen.
+    void frameShown();
+    /// A text for the message journal: a report received, or a TREND handed back.
+    void telegramJournal(const QString& text);
+    /// The observer's additional information changed: the new text, or the words of its removal.
+    void additionalInformation(const QString& record);
+
+private:
+    bool load();
+    void tick();
+    void remindOfTrend();
+    void startDay();
+    void watchLink();
+    void linkUp();
+    void setClock(DateTime stamp);
+    DateTime now() const { return m_platform.clock.now(); }
+    QString timeNow() const { return now().toString("hh:mm:ss"); }
+
+    Platform m_platform;
+    Settings m_settings;
+    DateTime m_TekVremya;
+    DateTime m_PredVremya;
+
+    SoundQueue m_sounds{m_platform};
+    StatusLine m_status{panel, m_sounds};
+    ConnectionJournal m_journal{m_settings.PathArh};
+    FrameDisplay m_display{panel, m_settings};
+    ReportItems m_items{panel, m_sounds, m_platform.clock};
+    TrendHandback m_trend{panel, m_status, notices, m_platform.clock, m_FlagSvyazNabl};
+    ObserverLine m_line{m_platform.ports, m_platform.clock};
+    FrameReception m_reception;
+    Timer Timer1;
+    Blinker m_blinkQNH;
+
+    bool m_started = false;              // frames are handled only once the start-up is done
+    bool m_FlagSvyazNabl = false;        // the link with the observer is up
+    std::optional<Duration> m_lastFrame; // on the monotonic clock; none while the link is down
+    DateTime m_VremyaPoslKadra;          // the last accepted frame by the wall clock, for the loss's record
+};
+
+} // namespace nuvra::forecaster
