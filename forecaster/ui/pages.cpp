@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QStyle>
 
 namespace nuvra::forecaster {
 namespace {
@@ -13,6 +14,15 @@ namespace {
 using namespace text_size;
 
 constexpr int ButtonSize = 44;
+
+/// A button that shows a picture and says what it does when the pointer rests on it.
+QPushButton* pictureButton(Button& button, const QString& name, QStyle::StandardPixmap picture) {
+    QPushButton* widget = buttonFor(button, name);
+    widget->setIcon(widget->style()->standardIcon(picture));
+    widget->setIconSize({28, 28});
+    widget->setFixedSize(ButtonSize, ButtonSize);
+    return widget;
+}
 
 int pixels(double points) {
     return qRound(points * PixelsPerPoint);
@@ -221,14 +231,6 @@ void informationPage(Panel& panel, QVBoxLayout* page) {
 }
 
 } // namespace
-
-QPushButton* pictureButton(Button& button, const QString& name, QStyle::StandardPixmap picture) {
-    QPushButton* widget = buttonFor(button, name);
-    widget->setIcon(widget->style()->standardIcon(picture));
-    widget->setIconSize({28, 28});
-    widget->setFixedSize(ButtonSize, ButtonSize);
-    return widget;
-}
 
 QPlainTextEdit* fillPages(Panel& panel, QTabWidget* pages) {
     pages->setFont(sansFont(Heading));

@@ -2,10 +2,7 @@
 
 #include "forecaster/panel.h"
 
-#include <QStyle>
-
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 
 // The sections of the main window, each laid out in its own file.
@@ -16,8 +13,5 @@ QWidget* currentValues(Panel& panel);
 
 /// Fills the three pages of SSTab1; returns the journal's box, whose keys the window watches.
 QPlainTextEdit* fillPages(Panel& panel, QTabWidget* pages);
-
-/// A button that shows a picture and says what it does when the pointer rests on it.
-QPushButton* pictureButton(Button& button, const QString& name, QStyle::StandardPixmap picture);
 
 } // namespace nuvra::forecaster
