@@ -163,13 +163,9 @@ void Archive::OpenArhiv(DateTime t) {
         MakeArhFolders(m_PathArh, t.date());
 }
 
-Began Archive::turn(DateTime PredVremya, DateTime TekVremya, const Snapshot* fresh) {
+Periods Archive::turn(DateTime PredVremya, DateTime TekVremya, const Snapshot* fresh) {
     m_TekVremya = TekVremya;
-    Began began;
-    began.minute = minuteOf(PredVremya) != minuteOf(TekVremya);
-    began.hour = hourOf(PredVremya) != hourOf(TekVremya);
-    began.day = PredVremya.date() != TekVremya.date();
-    began.month = monthOf(PredVremya.date()) != monthOf(TekVremya.date());
+    const Periods began = periodsBetween(PredVremya, TekVremya);
     if (began.minute) step(PredVremya, TekVremya, fresh);
     if (fresh) m_latest = *fresh;
     return began;

@@ -2,6 +2,7 @@
 
 #include "common/runway.h"
 #include "forecaster/archive_records.h"
+#include "forecaster/periods.h"
 #include "platform/date_time.h"
 #include "platform/folder.h"
 
@@ -48,16 +49,9 @@ qint16 GetNGOChas(const MinZapisSinopt& s, End working);
 /// The hourly record of a snapshot, with blanks in its reserve.
 ChasZapisSinopt hourlyRecord(const MinZapisSinopt& s, End working);
 
-/// What a tick of the main timer began, compared with the previous tick.
-struct Began {
-    bool minute = false;
-    bool hour = false;
-    bool day = false; ///< another date
-    bool month = false;
-};
-
 class Archive {
 public:
+    /// `PathArh` is read at each use, so it may be settled after construction.
     explicit Archive(const Folder& PathArh);
 
     /// Prepares the tables, the files' paths and the ring for the moment `t`.
@@ -68,7 +62,7 @@ public:
     /// month the month tables, and at each new minute its slot. `fresh` is the snapshot while the link is up, and none
     /// while it is down or before the first frame: such minutes are stored as minutes without data, and an hour
     /// without a frame leaves its record as it was.
-    Began turn(DateTime PredVremya, DateTime TekVremya, const Snapshot* fresh);
+    Periods turn(DateTime PredVremya, DateTime TekVremya, const Snapshot* fresh);
 
     /// The end of the program at `now`: the rest of the window is marked as minutes without data, the window's file
     /// and the current hour's record are written.
@@ -109,7 +103,7 @@ private:
     void emptySkippedMinutes(DateTime PredVremya, DateTime TekVremya);
     void enterMonth(QDate month, bool followsCurrent);
 
-    Folder m_PathArh;
+    const Folder& m_PathArh;
     Buf3Chasa m_Buf3Chasa{};
     /// The minute that each slot holds; none for a slot that holds nothing of this run or of a file.
     std::array<std::optional<DateTime>, std::tuple_size_v<Buf3Chasa>> m_minuteOf{};

@@ -3,6 +3,7 @@
 #include "common/colors.h"
 #include "common/day_folders.h"
 #include "common/frame_fields.h"
+#include "forecaster/snapshot.h"
 #include "platform/code_page.h"
 
 namespace nuvra::forecaster {
@@ -38,9 +39,12 @@ bool Forecaster::start() {
     if (!settings) return false;
     m_settings = *settings;
     m_TekVremya = m_PredVremya = now();
-    MakeArhFolders(m_settings.PathArh, m_TekVremya.date());
+    m_archive.OpenArhiv(m_TekVremya);
     m_journal.setDay(m_TekVremya.date());
+    m_graphs.NomerParamGraf = 0;
+    m_graphs.DataGraf = m_TekVremya;
     if (!load()) return false;
+    m_graphs.FillSpisokGraf();
     panel.TextFiltr.setText(m_settings.NameAp);
     m_started = true;
     return true;
@@ -61,6 +65,7 @@ bool Forecaster::load() {
 
 void Forecaster::exit() {
     m_journal.ZapisGurnalNET(timeNow() + " Закончили работу с системой." + CRLF);
+    m_archive.exit(now(), freshSnapshot());
     Timer1.stop();
     emit ended();
 }
@@ -70,11 +75,9 @@ void Forecaster::tick() {
     const Periods began = periodsBetween(m_PredVremya, m_TekVremya);
     if (began.minute) {
         remindOfTrend();
-        if (began.hour) {
-            if (began.day) startDay();
-            emit hourBegan(began);
-        }
-        emit minuteBegan(began);
+        m_archive.turn(m_PredVremya, m_TekVremya, freshSnapshot());
+        if (began.day) startDay();
+        redrawCurrentGraph(began);
     }
     m_PredVremya = m_TekVremya;
     watchLink();
@@ -90,8 +93,20 @@ void Forecaster::remindOfTrend() {
 }
 
 void Forecaster::startDay() {
-    MakeArhFolders(m_settings.PathArh, m_TekVremya.date());
     m_journal.setDay(m_TekVremya.date());
+}
+
+// The current graph follows the clock while the forecaster looks at it: the day graph each hour, the 3-hour graph
+// each minute.
+void Forecaster::redrawCurrentGraph(const Periods& began) {
+    if (panel.SSTab1.index() != Panel::TelegramsPage || panel.OptSrGrapf.index() != 0) return;
+    const bool threeHours = panel.OptVidGrapf.index() == 0;
+    if (threeHours || began.hour) m_graphs.DrawGraf();
+}
+
+// While the link is down, or before the first frame, the screen shows no fresh values to archive.
+const Snapshot* Forecaster::freshSnapshot() const {
+    return m_FlagSvyazNabl && m_snapshot ? &*m_snapshot : nullptr;
 }
 
 // The count runs on the monotonic clock: frames move the wall clock, and so may the operator.
@@ -125,6 +140,7 @@ void Forecaster::onReceive(const QByteArray& frame) {
     if (m_display.showQNH(fields)) m_blinkQNH.start();
     m_display.showQFE(fields);
     m_items.handle(fields);
+    m_snapshot = Snapshot{MakeSnimok(panel), workingEnd(RabKursPriem(), m_settings.Kurs1), now()};
     emit frameShown();
 }
 

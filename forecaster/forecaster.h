@@ -7,7 +7,9 @@
 #include "common/notices.h"
 #include "common/observer_line.h"
 #include "common/sound_queue.h"
+#include "forecaster/archive.h"
 #include "forecaster/frame_display.h"
+#include "forecaster/graphs.h"
 #include "forecaster/panel.h"
 #include "forecaster/periods.h"
 #include "forecaster/report_items.h"
@@ -53,6 +55,8 @@ public:
     ConnectionJournal& connectionJournal() { return m_journal; }
     StatusLine& statusLine() { return m_status; }
     TrendHandback& trend() { return m_trend; }
+    const Archive& archive() const { return m_archive; }
+    Graphs& graphs() { return m_graphs; }
 
     Panel panel;
     WindowStack windows;
@@ -62,10 +66,6 @@ public:
 signals:
     /// The program is to end now.
     void ended();
-    /// The main timer's tick passed into a new hour; the previous tick's time is still PredVremya.
-    void hourBegan(const nuvra::forecaster::Periods& began);
-    /// The main timer's tick passed into a new minute, after the jobs of a new hour.
-    void minuteBegan(const nuvra::forecaster::Periods& began);
     /// A frame's values and items stand on the screen.
     void frameShown();
     /// A text for the message journal: a report received, or a TREND handed back.
@@ -78,6 +78,8 @@ private:
     void tick();
     void remindOfTrend();
     void startDay();
+    void redrawCurrentGraph(const Periods& began);
+    const Snapshot* freshSnapshot() const;
     void watchLink();
     void linkUp();
     void setClock(DateTime stamp);
@@ -95,6 +97,9 @@ private:
     FrameDisplay m_display{panel, m_settings};
     ReportItems m_items{panel, m_sounds, m_platform.clock};
     TrendHandback m_trend{panel, m_status, notices, m_platform.clock, m_FlagSvyazNabl};
+    Archive m_archive{m_settings.PathArh};
+    std::optional<Snapshot> m_snapshot; // TekSnimok: what the screen showed after the last accepted frame
+    Graphs m_graphs{panel, m_archive, m_settings.PathArh, m_settings.Kurs1, kalendar, notices, m_TekVremya};
     ObserverLine m_line{m_platform.ports, m_platform.clock};
     FrameReception m_reception;
     Timer Timer1;

@@ -156,7 +156,7 @@ TEST_F(ArchiveFilesTest, AStartWithoutFilesMakesTheFoldersAndABlankMonth) {
     EXPECT_EQ(archive.currentHourIndex(), 11);
 
     const Snapshot s = frame("2031-03-01 10:17:50");
-    const Began began = archive.turn(at("2031-03-01 10:17:25"), at("2031-03-01 10:18:00"), &s);
+    const Periods began = archive.turn(at("2031-03-01 10:17:25"), at("2031-03-01 10:18:00"), &s);
     EXPECT_TRUE(began.minute);
     EXPECT_FALSE(began.hour);
     EXPECT_EQ(archive.ring()[78], s.TekSnimok);
@@ -168,7 +168,7 @@ TEST_F(ArchiveFilesTest, TheEndOfAnHourWritesItsRecordFromTheLastFrame) {
     last = at("2031-03-14 10:58:30");
     runMinutes("2031-03-14 10:59:00", "2031-03-14 10:59:00");
     const Snapshot s = frame("2031-03-14 10:59:55", 1001.5F);
-    const Began began = archive.turn(at("2031-03-14 10:59:59"), at("2031-03-14 11:00:00"), &s);
+    const Periods began = archive.turn(at("2031-03-14 10:59:59"), at("2031-03-14 11:00:00"), &s);
 
     EXPECT_TRUE(began.hour);
     EXPECT_FALSE(began.day);
@@ -209,7 +209,7 @@ TEST_F(ArchiveFilesTest, TheLastMinuteOfAMonthTurnsDayAndMonth) {
     last = at("2031-03-31 23:58:10");
     runMinutes("2031-03-31 23:59:00", "2031-03-31 23:59:00");
     const Snapshot s = frame("2031-03-31 23:59:50", 1003);
-    const Began began = archive.turn(at("2031-03-31 23:59:59"), at("2031-04-01 00:00:00"), &s);
+    const Periods began = archive.turn(at("2031-03-31 23:59:59"), at("2031-04-01 00:00:00"), &s);
 
     EXPECT_TRUE(began.minute && began.hour && began.day && began.month);
     const int index = 30 * 24 + 23 + 1;

@@ -203,7 +203,8 @@ TEST(DayGraph, TakesTheRecordsOfTheDayBeforeTheGraphTime) {
 }
 
 TEST(DayGraph, OnTheFirstOfTheMonthShowsThePreviousMonthsLastDay) {
-    const Archive archive{Folder{}};
+    const Folder nowhere;
+    const Archive archive{nowhere};
     const DateTime now = at("2031-03-01 09:00:00");
     std::vector<const ChasZapisSinopt*> records;
     seriyaSutki(at("2031-03-01 00:00:00"), 0, [&](DateTime t) {

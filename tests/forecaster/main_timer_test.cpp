@@ -36,21 +36,16 @@ TEST(ForecasterTimer, FindsThePeriodsThatBegin) {
         EXPECT_EQ(periodsBetween(at(before), at(now)), began) << before << " " << now;
 }
 
-TEST(ForecasterTimer, TellsOfNewHoursAndMinutesAndShowsTheClock) {
+TEST(ForecasterTimer, TurnsTheArchiveAndTheJournalsAtMidnightAndShowsTheClock) {
     ForecasterRig rig{"2031-03-14 23:59:58"};
     ASSERT_TRUE(rig.start());
-    std::vector<std::pair<char, DateTime>> moments;
-    QObject::connect(rig.program.get(), &Forecaster::hourBegan,
-                     [&] { moments.emplace_back('h', rig.program->PredVremya()); });
-    QObject::connect(rig.program.get(), &Forecaster::minuteBegan,
-                     [&] { moments.emplace_back('m', rig.program->TekVremya()); });
     rig.clock.advance(1s);
     EXPECT_EQ(rig.panel().DaTime.caption(), " 14.03.2031  23:59:59");
-    EXPECT_THAT(moments, IsEmpty());
+    EXPECT_FALSE(QFile::exists(file3AMPath(rig.archive(), at("2031-03-14 21:00:00"))));
     rig.clock.advance(1s);
-    EXPECT_EQ(moments, (std::vector<std::pair<char, DateTime>>{{'h', at("2031-03-14 23:59:59")},
-                                                               {'m', at("2031-03-15 00:00:00")}}));
-    // The new day's connection journal, in its own folder.
+    // The ended window's file is written, and the new day has its folder and its connection journal.
+    EXPECT_TRUE(QFile::exists(file3AMPath(rig.archive(), at("2031-03-14 21:00:00"))));
+    EXPECT_EQ(rig.program->archive().File3AMPath(), file3AMPath(rig.archive(), at("2031-03-15 00:00:00")));
     rig.panel().Command1.click();
     EXPECT_THAT(rig.journal(at("2031-03-15 00:00:00").date()).toStdString(), testing::StartsWith("00:00:00"));
 }

@@ -1,0 +1,29 @@
+#include "common/ui/calendar_window.h"
+#include "common/ui/notice_window.h"
+#include "common/ui/station_application.h"
+#include "forecaster/forecaster.h"
+#include "forecaster/ui/main_window.h"
+#include "platform/computer.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    using namespace nuvra;
+    using namespace nuvra::forecaster;
+
+    const StationApplication application{argc, argv};
+
+    Computer computer;
+    Forecaster forecaster{computer.platform()};
+    Form1 window{forecaster.panel, {.activated = {}, .connectionJournal = {}}};
+    const FormMSG notices{forecaster.notices, &window};
+    KalendarWindow kalendar{forecaster.kalendar, &window};
+    QObject::connect(&forecaster, &Forecaster::ended, [] { QApplication::exit(EXIT_SUCCESS); });
+
+    if (!forecaster.start()) return EXIT_FAILURE;
+    if (application.terminated()) return *application.terminated(); // while start-up still waited for a notice
+    window.fillScreen();
+    return QApplication::exec();
+}
