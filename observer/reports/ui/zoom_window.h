@@ -1,27 +1,17 @@
 #pragma once
 
+#include "common/ui/zoom_window_widget.h"
 #include "observer/reports/zoom_met_report.h"
-
-#include <QWidget>
 
 namespace nuvra::observer {
 
-/// The large editor's screen: a window of its own above all others, not modal, the text box filling it. Its close box
-/// closes the editor, which gives the text back.
-class FrmZoomMetRepWindow : public QWidget {
+/// The large editor's screen: its close box closes the editor, which gives the text back.
+class FrmZoomMetRepWindow : public ZoomWindowWidget {
 public:
     static constexpr QSize Size{764, 291};
 
-    explicit FrmZoomMetRepWindow(FrmZoomMetRep& window, QWidget* owner = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void showWindow(bool shown);
-
-    FrmZoomMetRep& m_window;
-    bool m_placed = false;
+    explicit FrmZoomMetRepWindow(FrmZoomMetRep& window, QWidget* owner = nullptr)
+        : ZoomWindowWidget{window, {Size, 16}, owner} {}
 };
 
 } // namespace nuvra::observer
