@@ -29,6 +29,11 @@ Forecaster::Forecaster(const Platform& platform)
     connect(&m_items, &ReportItems::telegramReceived, this, &Forecaster::telegramJournal);
     connect(&m_items, &ReportItems::additionalInformationChanged, this, &Forecaster::additionalInformation);
     connect(&m_trend, &TrendHandback::trendSent, this, &Forecaster::telegramJournal);
+    connect(this, &Forecaster::telegramJournal, this,
+            [this](const QString& text) { m_messages.ZapisGurnalTelegr(text); });
+    connect(this, &Forecaster::additionalInformation, this,
+            [this](const QString& text) { m_additionalInfo.ZapisDopInf(text); });
+    connect(&panel.SSTab1, &Choice::chosen, this, &Forecaster::pageChosen);
 }
 
 Forecaster::~Forecaster() = default;
@@ -41,6 +46,8 @@ bool Forecaster::start() {
     m_TekVremya = m_PredVremya = now();
     m_archive.OpenArhiv(m_TekVremya);
     m_journal.setDay(m_TekVremya.date());
+    m_messages.setDay(m_TekVremya.date());
+    m_view.DataGurnal = m_TekVremya;
     m_graphs.NomerParamGraf = 0;
     m_graphs.DataGraf = m_TekVremya;
     if (!load()) return false;
@@ -94,6 +101,16 @@ void Forecaster::remindOfTrend() {
 
 void Forecaster::startDay() {
     m_journal.setDay(m_TekVremya.date());
+    m_messages.setDay(m_TekVremya.date());
+}
+
+// Each page is filled anew as it comes forward.
+void Forecaster::pageChosen(int page) {
+    switch (page) {
+    case Panel::TelegramsPage: m_graphs.DrawGraf(); break;
+    case Panel::JournalPage: m_view.OtobrGurnalTelegr(); break;
+    case Panel::AdditionalInfoPage: m_additionalInfo.OtobrDopInf(now().date()); break;
+    }
 }
 
 // The current graph follows the clock while the forecaster looks at it: the day graph each hour, the 3-hour graph

@@ -7,15 +7,20 @@
 #include "common/notices.h"
 #include "common/observer_line.h"
 #include "common/sound_queue.h"
+#include "forecaster/additional_info.h"
 #include "forecaster/archive.h"
 #include "forecaster/frame_display.h"
 #include "forecaster/graphs.h"
+#include "forecaster/journal_view.h"
+#include "forecaster/message_journal.h"
 #include "forecaster/panel.h"
 #include "forecaster/periods.h"
 #include "forecaster/report_items.h"
 #include "forecaster/settings.h"
 #include "forecaster/status_line.h"
+#include "forecaster/trend_entry.h"
 #include "forecaster/trend_handback.h"
+#include "forecaster/trend_words.h"
 #include "platform/platform.h"
 
 #include <QObject>
@@ -57,6 +62,9 @@ public:
     TrendHandback& trend() { return m_trend; }
     const Archive& archive() const { return m_archive; }
     Graphs& graphs() { return m_graphs; }
+    TrendEntry& trendEntry() { return m_entry; }
+    JournalView& journalView() { return m_view; }
+    AdditionalInfo& additionalInfo() { return m_additionalInfo; }
 
     Panel panel;
     WindowStack windows;
@@ -79,6 +87,7 @@ private:
     void remindOfTrend();
     void startDay();
     void redrawCurrentGraph(const Periods& began);
+    void pageChosen(int page);
     const Snapshot* freshSnapshot() const;
     void watchLink();
     void linkUp();
@@ -88,6 +97,7 @@ private:
 
     Platform m_platform;
     Settings m_settings;
+    const SlovarTrend m_words = InitSlovarTrend(); // the TREND's words that this program converts
     DateTime m_TekVremya;
     DateTime m_PredVremya;
 
@@ -100,6 +110,12 @@ private:
     Archive m_archive{m_settings.PathArh};
     std::optional<Snapshot> m_snapshot; // TekSnimok: what the screen showed after the last accepted frame
     Graphs m_graphs{panel, m_archive, m_settings.PathArh, m_settings.Kurs1, kalendar, notices, m_TekVremya};
+    TrendEntry m_entry{panel, windows, m_words};
+    MessageJournal m_messages{m_settings.PathArh, [this] { return now(); }};
+    JournalView m_view{
+        panel, m_settings.PathArh, m_messages, kalendar, notices, m_platform.printers, [this] { return now(); }};
+    AdditionalInfo m_additionalInfo{panel,   m_settings.PathArh,       kalendar,
+                                    notices, [this] { return now(); }, [this] { return m_TekVremya; }};
     ObserverLine m_line{m_platform.ports, m_platform.clock};
     FrameReception m_reception;
     Timer Timer1;

@@ -71,10 +71,6 @@ void JournalView::OtobrGurnalNET() {
     if (lastEnd >= 0) m_panel.TextArx.setText(journal->left(lastEnd) + "\r\n");
 }
 
-void JournalView::TextArx_KeyDown(std::optional<int> digitRowKey) {
-    if (digitRowKey == 7) OtobrGurnalNET();
-}
-
 void JournalView::Command3_Click() {
     const QDate today = m_now().date();
     m_kalendar.SetVals(today.day(), today.month(), today.year());

@@ -27,13 +27,8 @@ public:
     /// notice and today's journal.
     void OtobrGurnalTelegr();
     /// Fills TextArx with the connection journal of DataGurnal's day, a record to a line; a day without one gives a
-    /// notice and today's.
+    /// notice and today's. The key 7 in TextArx is its only way in.
     void OtobrGurnalNET();
-
-    /// A key pressed in TextArx, as the window tells it: the digit of the key of the digit row, whatever the layout
-    /// and the modifiers, or none for any other key, those of the numeric pad included. The 7 opens the connection
-    /// journal; nothing else on the page does.
-    void TextArx_KeyDown(std::optional<int> digitRowKey);
 
     DateTime DataGurnal;     ///< the day that both journals are shown for
     QString GurnalPokazPath; ///< the message journal last shown, which the printout reads

@@ -3,6 +3,7 @@
 #include "common/ui/station_application.h"
 #include "forecaster/forecaster.h"
 #include "forecaster/ui/main_window.h"
+#include "forecaster/ui/trend_entry_windows.h"
 #include "platform/computer.h"
 
 #include <QApplication>
@@ -17,9 +18,10 @@ int main(int argc, char* argv[]) {
 
     Computer computer;
     Forecaster forecaster{computer.platform()};
-    Form1 window{forecaster.panel, {.activated = {}, .connectionJournal = {}}};
+    Form1 window{forecaster.panel, {.connectionJournal = [&] { forecaster.journalView().OtobrGurnalNET(); }}};
     const FormMSG notices{forecaster.notices, &window};
     KalendarWindow kalendar{forecaster.kalendar, &window};
+    const TrendEntryWindows trendEntry{forecaster.trendEntry(), &window};
     QObject::connect(&forecaster, &Forecaster::ended, [] { QApplication::exit(EXIT_SUCCESS); });
 
     if (!forecaster.start()) return EXIT_FAILURE;

@@ -43,11 +43,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-bool Form1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && m_actions.activated) m_actions.activated();
-    return QWidget::event(event);
-}
-
 void Form1::closeEvent(QCloseEvent* event) {
     // The window has no close box; a request of the desktop ends the program as "ВыXод" does, so that the archive is
     // written.

@@ -12,7 +12,6 @@ namespace nuvra::forecaster {
 
 /// What the main window asks of the program.
 struct Actions {
-    std::function<void()> activated;         ///< the window became the active one
     std::function<void()> connectionJournal; ///< the key of 7 in the journal's box, in any layout and with any modifier
 };
 
@@ -39,7 +38,6 @@ public:
 protected:
     /// The journal's box tells its key of 7 to the program.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

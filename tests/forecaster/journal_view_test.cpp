@@ -118,11 +118,7 @@ TEST_F(JournalPage, SevenShowsTheConnectionJournalOfTheSameDay) {
     writeConnections({2031, 3, 14}, "10:00:00 Начали работу с системой.\r\n");
     choose({2031, 3, 2});
 
-    for (const std::optional<int> other : {std::optional<int>{}, std::optional<int>{1}, std::optional<int>{8}})
-        view.TextArx_KeyDown(other);
-    EXPECT_EQ(panel.TextArx.text(), "23:59:00 METAR earlier=\r\n");
-
-    view.TextArx_KeyDown(7);
+    view.OtobrGurnalNET();
     // The record still being written is not shown.
     EXPECT_EQ(panel.TextArx.text(), "08:00:00 Начали работу с системой.\r\n"
                                     "08:00:15 Установлена cвязь c АРМ наблюдателя.\r\n");
@@ -131,7 +127,7 @@ TEST_F(JournalPage, SevenShowsTheConnectionJournalOfTheSameDay) {
     // A day with messages but no connection journal: the notice, then today's, under the day chosen.
     writeMessages("05_03", "12:00:00 METAR fifth=\r\n");
     choose({2031, 3, 5});
-    view.TextArx_KeyDown(7);
+    view.OtobrGurnalNET();
     EXPECT_THAT(person.read, ElementsAre(NoConnectionJournal));
     EXPECT_EQ(panel.TextArx.text(), "10:00:00 Начали работу с системой.\r\n");
     EXPECT_EQ(panel.Label_Arx.caption(), "Метеосообщения  за 05.03.31г");
@@ -140,7 +136,7 @@ TEST_F(JournalPage, SevenShowsTheConnectionJournalOfTheSameDay) {
     // A journal that cannot be read leaves the box empty after a few tries.
     platform.files.remove("2031_03/14_03/NET14_03.NET");
     platform.files.obstruct("2031_03/14_03/NET14_03.NET");
-    view.TextArx_KeyDown(7);
+    view.OtobrGurnalNET();
     EXPECT_EQ(panel.TextArx.text(), "");
 }
 

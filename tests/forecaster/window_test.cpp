@@ -136,11 +136,9 @@ protected:
     }
 
     Panel panel;
-    int activations = 0;
     int connectionJournals = 0;
     int exits = 0;
-    Form1 window{panel,
-                 {.activated = [this] { ++activations; }, .connectionJournal = [this] { ++connectionJournals; }}};
+    Form1 window{panel, {.connectionJournal = [this] { ++connectionJournals; }}};
     QMetaObject::Connection counter = QObject::connect(&panel.Command1, &Button::clicked, [this] { ++exits; });
 };
 
@@ -345,10 +343,6 @@ TEST_F(ForecasterWindow, TheOperatorsActionsReachTheProgram) {
     EXPECT_EQ(panel.Option1.index(), 0);
     widget<QTabWidget>("SSTab1")->setCurrentIndex(Panel::AdditionalInfoPage);
     EXPECT_EQ(panel.SSTab1.index(), Panel::AdditionalInfoPage);
-
-    QEvent activate{QEvent::WindowActivate};
-    QApplication::sendEvent(&window, &activate);
-    EXPECT_EQ(activations, 1);
 
     widget<QPushButton>("Command1")->click();
     EXPECT_EQ(exits, 1);
