@@ -5,6 +5,7 @@
 #include "common/frame_fields.h"
 #include "forecaster/snapshot.h"
 #include "platform/code_page.h"
+#include "platform/operating_system.h"
 
 namespace nuvra::forecaster {
 namespace {
@@ -59,6 +60,7 @@ bool Forecaster::start() {
 
 // What the main window does as it loads.
 bool Forecaster::load() {
+    if (!os::useDecimalPoint()) notices.ShowMSG("Невозможно поменять разделитель на точку");
     m_journal.ZapisGurnalNET(timeNow() + " Начали работу с системой." + CRLF);
     m_display.prepare();
     m_line.open(m_settings.ComPortSv);
