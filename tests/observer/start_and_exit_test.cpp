@@ -110,6 +110,12 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
                     "COM15=simulator/links/COM15\nCOM16=simulator/links/COM16\nCOM17=simulator/links/COM17\n"
                     "COM18=simulator/links/COM18\nCOM19=simulator/links/COM19\nCOM20=simulator/links/COM20\n");
 
+    // The real clock may stand at night, when the program would wait for the lights to be chosen: a polar day.
+    QByteArray polarDay;
+    for (QDate date{2024, 1, 1}; date.year() == 2024; date = date.addDays(1))
+        polarDay += date.toString("dd.MM").toLatin1() + "  00:00  00:00    24:00   24:00\n";
+    rig.files.write("daylum.txt", polarDay);
+
     for (int run = 1; run <= 2; ++run) {
         rig.files.remove("drive_c");
         QProcess program;
