@@ -1,4 +1,5 @@
 #include "forecaster/archive.h"
+#include "tests/support/forecaster_rig.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/testing.h"
 
@@ -393,6 +394,158 @@ TEST_F(ArchiveFilesTest, AFileThatCannotBeWrittenIsWrittenAtTheNextWrite) {
     EXPECT_EQ(record(window, 179, 120), sampleBytes(1000 + 178.0F / 4));
     EXPECT_EQ(record(window, 180, 120), sampleBytes(1000 + 179.0F / 4));
     EXPECT_EQ(record(window, 178, 120), emptyMinuteBytes());
+}
+
+// The whole program: frames on the line, the clock running, moved by the frames and left without them.
+
+/// The minute record of the labels that a frame of the sample content leaves, with `qfe` at runway end 1.
+QByteArray frameMinuteBytes(float qfe) {
+    QByteArray b(120, '\0');
+    putI16(b, 0, 1700); // МДВ: the middle, end 1, end 2
+    putI16(b, 2, 1500);
+    putI16(b, 4, 2000);
+    putI16(b, 6, 2000); // RVR ">2000"
+    putI16(b, 8, 900);
+    putI16(b, 10, 1200);
+    putI16(b, 12, 200); // "BLW 200"
+    putI16(b, 14, 10);  // "<10"
+    putF32(b, 16, 12);  // gusts
+    putF32(b, 20, -99.9F);
+    putF32(b, 24, 3); // cross winds
+    putF32(b, 28, 2);
+    putF32(b, 32, 5); // head winds
+    putF32(b, 36, 4);
+    putF32(b, 40, 6.5F); // mean speeds
+    putF32(b, 44, 6);
+    putI16(b, 48, 245);
+    putI16(b, 50, 70);
+    putI16(b, 52, 260); // end 2 has no sector
+    putI16(b, 56, 230);
+    putF32(b, 76, -2.5F);
+    putI16(b, 80, 85);
+    putF32(b, 82, qfe);
+    putF32(b, 86, 1000.9F);
+    putText(b, 96, 18, "BR");
+    putText(b, 114, 6, "BKN 20");
+    return b;
+}
+
+/// The hourly record of that frame: runway end 1 works.
+QByteArray frameHourBytes(float qfe) {
+    QByteArray b(45, '\0');
+    putF32(b, 0, -2.5F);
+    putF32(b, 4, 85);
+    putI16(b, 8, 1500); // the smallest МДВ
+    putI16(b, 10, 900); // end 1's RVR, smaller than the middle's
+    putI16(b, 12, 200);
+    putF32(b, 14, qfe);
+    putF32(b, 18, 6.5F);
+    putF32(b, 22, 12);
+    putI16(b, 26, 245);
+    putText(b, 28, 6, {});
+    putText(b, 34, 9, "BR");
+    putI16(b, 43, -1);
+    return b;
+}
+
+FrameContent withQfe(const QString& hPa) {
+    FrameContent frame;
+    frame.fields[34] = hPa;
+    return frame;
+}
+
+/// Sends `frame` every 15 s from now until `until`, each stamped with the program's clock.
+void sendUntil(ForecasterRig& rig, const FrameContent& frame, const QString& until) {
+    while (rig.clock.now() <= at(until)) {
+        rig.send(frame);
+        rig.clock.advance(15s);
+    }
+}
+
+/// A frame stamped `stamp`, which the program's clock follows.
+void sendStamped(ForecasterRig& rig, FrameContent frame, const QString& stamp) {
+    frame.at(at(stamp));
+    rig.wire().answer(frame.bytes());
+    rig.clock.advance(1s);
+}
+
+QByteArray minutesOf(const ForecasterRig& rig, const QString& name) {
+    return rig.files.read("BASE/2031_03/14_03/" + name);
+}
+
+TEST(ForecasterArchive, StoresWhatTheScreenShowedNothingWithoutTheLinkAndReadsItBackAfterARestart) {
+    ForecasterRig rig{"2031-03-14 10:15:00"};
+    ASSERT_TRUE(rig.start());
+    rig.clock.advanceTo(at("2031-03-14 10:17:10")); // no frame yet
+    sendUntil(rig, withQfe("1001.4"), "2031-03-14 10:29:55");
+    rig.clock.advanceTo(at("2031-03-14 10:45:30")); // the link is lost at 10:30:56
+    ASSERT_FALSE(rig.program->FlagSvyazNabl());
+    rig.panel().Command1.click();
+
+    const QByteArray window = minutesOf(rig, "14_09.3AM");
+    ASSERT_EQ(window.size(), 180 * 120);
+    for (int slot = 0; slot < 180; ++slot) {
+        const bool shown = slot >= 78 && slot <= 90; // 10:18 to 10:30
+        EXPECT_EQ(record(window, slot + 1, 120), shown ? frameMinuteBytes(1001.4F) : emptyMinuteBytes()) << slot;
+    }
+    const QByteArray month = rig.files.read("BASE/2031_03/ALLmonth.TCH");
+    ASSERT_EQ(month.size(), 770 * 45);
+    for (int index = 1; index <= 770; ++index)
+        EXPECT_EQ(record(month, index, 45), index == 13 * 24 + 10 + 1 ? frameHourBytes(1001.4F) : blankHourBytes())
+            << index;
+
+    // A restart in the same window takes both files back as they are, and leaves them so without a frame.
+    rig.program.reset();
+    rig.clock.advanceTo(at("2031-03-14 10:50:00"));
+    ASSERT_TRUE(rig.start());
+    const Archive& archive = rig.program->archive();
+    for (int slot = 0; slot <= 110; ++slot)
+        EXPECT_EQ(archive.ring()[slot].bytes(), record(window, slot + 1, 120)) << slot;
+    for (int index = 1; index <= 770; ++index)
+        EXPECT_EQ(archive.ChasTablica()[index].bytes(), record(month, index, 45)) << index;
+    rig.clock.advanceTo(at("2031-03-14 10:52:30"));
+    rig.panel().Command1.click();
+    EXPECT_EQ(minutesOf(rig, "14_09.3AM"), window);
+    EXPECT_EQ(rig.files.read("BASE/2031_03/ALLmonth.TCH"), month);
+}
+
+TEST(ForecasterArchive, AClockMovedByTheFramesKeepsEachWindowsMinutesInItsOwnFile) {
+    ForecasterRig rig{"2031-03-14 11:50:00"};
+    ASSERT_TRUE(rig.start());
+    const FrameContent a = withQfe("1001.4");
+    const FrameContent b = withQfe("1002.6");
+    sendUntil(rig, a, "2031-03-14 12:05:00");
+    sendStamped(rig, a, "2031-03-14 13:20:00"); // forward over 12:06 to 13:19
+    sendUntil(rig, a, "2031-03-14 13:25:00");
+    sendStamped(rig, b, "2031-03-14 11:55:00"); // back into the window before
+    sendUntil(rig, b, "2031-03-14 11:58:15");
+    rig.panel().Command1.click();
+
+    const QByteArray window09 = minutesOf(rig, "14_09.3AM");
+    ASSERT_EQ(window09.size(), 180 * 120);
+    for (int slot = 0; slot < 180; ++slot) {
+        QByteArray expected = emptyMinuteBytes();
+        if (slot >= 171 && slot <= 174) expected = frameMinuteBytes(1001.4F); // 11:51 to 11:54, the first pass
+        if (slot >= 175 && slot <= 177) expected = frameMinuteBytes(1002.6F); // 11:55 to 11:57, the second
+        if (slot >= 178) expected = frameMinuteBytes(0);                      // the rest of the window at the exit
+        EXPECT_EQ(record(window09, slot + 1, 120), expected) << slot;
+    }
+    const QByteArray window12 = minutesOf(rig, "14_12.3AM");
+    ASSERT_EQ(window12.size(), 180 * 120);
+    for (int slot = 0; slot < 180; ++slot) {
+        const bool shown = slot <= 5 || (slot >= 80 && slot <= 85); // 12:00 to 12:05 and 13:20 to 13:25
+        EXPECT_EQ(record(window12, slot + 1, 120), shown ? frameMinuteBytes(1001.4F) : emptyMinuteBytes()) << slot;
+    }
+    EXPECT_FALSE(rig.files.has("BASE/2031_03/14_03/14_15.3AM"));
+
+    // Each hour keeps its own last frame; 11 h, lived twice, the later one.
+    const QByteArray month = rig.files.read("BASE/2031_03/ALLmonth.TCH");
+    const int day = 13 * 24 + 1;
+    EXPECT_EQ(record(month, day + 10, 45), blankHourBytes());
+    EXPECT_EQ(record(month, day + 11, 45), frameHourBytes(1002.6F));
+    EXPECT_EQ(record(month, day + 12, 45), frameHourBytes(1001.4F));
+    EXPECT_EQ(record(month, day + 13, 45), frameHourBytes(1001.4F));
+    EXPECT_EQ(record(month, day + 14, 45), blankHourBytes());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "forecaster/graph_drawing.h"
 #include "forecaster/graphs.h"
+#include "tests/support/forecaster_rig.h"
 #include "tests/support/operator.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/testing.h"
+
+#include <cstring>
 
 namespace nuvra::forecaster {
 namespace {
@@ -508,6 +511,124 @@ TEST_F(GraphsTest, CalendarJumpsToTheChosenDayWithinTheArchive) {
     choose({2031, 3, 10});
     EXPECT_EQ(graphs.DataGraf, at("2031-03-10 00:00:00"));
     EXPECT_THAT(person.read, SizeIs(2));
+}
+
+// The files as the archive lays them out: a minute record of 120 bytes with the temperature at 76 and the QFE of
+// runway end 1 at 82, an hourly record of 45 bytes with the temperature at 0 and the written mark at 43.
+void putF32(QByteArray& bytes, int at, float value) {
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, 4);
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((bits >> (8 * i)) & 0xFF);
+}
+
+QByteArray minuteBytes(float T, float qfe) {
+    QByteArray b(120, '\0');
+    putF32(b, 76, T);
+    putF32(b, 82, qfe);
+    return b;
+}
+
+QByteArray hourBytes(float T, bool written) {
+    QByteArray b(45, '\0');
+    putF32(b, 0, T);
+    b.replace(28, 15, QByteArray(15, ' '));
+    b[43] = b[44] = written ? char(0xFF) : '\0';
+    return b;
+}
+
+TEST_F(GraphsTest, DrawTheArchivesFilesAtTheirPlaces) {
+    // The 09:00 window so far: minute r at r °C. The 06:00 window whole, at 100 + r °C, with 07:01 without data.
+    QByteArray window09, window06;
+    for (int r = 0; r < 180; ++r) {
+        window09 += minuteBytes(float(r), 1000);
+        window06 += minuteBytes(100 + float(r), r == 61 ? 0 : 1000);
+    }
+    platform.files.write("2031_03/14_03/14_09.3AM", window09);
+    platform.files.write("2031_03/14_03/14_06.3AM", window06);
+    // The hours from 09:00 yesterday to 09:00 today at 2 × b °C for point b, but 12:00 yesterday (b = 4) blank.
+    QByteArray month;
+    for (int index = 1; index <= 770; ++index) {
+        const int b = index - (12 * 24 + 9 + 1) + 1;
+        month += b >= 1 && b <= 25 ? hourBytes(2.0F * float(b), b != 4) : hourBytes(0, false);
+    }
+    platform.files.write("2031_03/ALLmonth.TCH", month);
+    archive.OpenArhiv(at("2031-03-14 10:17:00"));
+    startAt("2031-03-14 10:17:00");
+
+    // Now: point j is slot (j + 77) mod 180, so 09:00 to 10:17 are points 103 to 180; the later slots are empty.
+    // 0 to 77 °C: low 0, step Int(77 × 0.2 / 4 + 1) × 5 = 20, 1.25 pixels a degree.
+    panel.LIST1.pick(14);
+    auto curve = curveOf(panel.PicGraf, 2);
+    ASSERT_THAT(curve, SizeIs(77));
+    EXPECT_EQ(curve.front(), (Drawing::Line{{256, 120}, {258, 119}, Black, 2}));
+    EXPECT_EQ(curve[1].to, QPoint(260, 118)) << "2 °C at 09:02";
+    EXPECT_EQ(curve.back().to, QPoint(410, 24)) << "77 °C, 96.25 pixels up";
+    EXPECT_EQ(curve.back().color, DarkMagenta);
+
+    // Archived: the 06:00 window, points 1 to 179 its minutes after the first; 100 to 279 °C gives low 100 and
+    // step Int(179 × 0.1 / 4 + 1) × 10 = 50, half a pixel a degree. 07:01 is a gap bridged in grey.
+    panel.OptSrGrapf.pick(1);
+    curve = curveOf(panel.PicGraf, 2);
+    ASSERT_THAT(curve, SizeIs(177));
+    EXPECT_EQ(curve[1].from, QPoint(54, 119)) << "102 °C at 06:02";
+    const auto grey = std::ranges::find(curve, LightGrey, &Drawing::Line::color);
+    ASSERT_NE(grey, curve.end());
+    EXPECT_EQ(grey->from, QPoint(170, 90)) << "07:00";
+    EXPECT_EQ(grey->to, QPoint(174, 89)) << "07:02";
+    EXPECT_EQ(curve.back().to.x(), 408) << "08:59; 09:00 is the next window's";
+
+    // The day: G = 10:00, point b the hour 09:00 yesterday + (b − 1) h at x = 15 × b + 35. 2 to 50 °C: low 0,
+    // step Int(50 × 0.2 / 4 + 1) × 5 = 15, y rounded halves to even.
+    panel.OptSrGrapf.pick(0);
+    panel.OptVidGrapf.pick(1);
+    panel.LIST1.pick(6);
+    curve = curveOf(panel.PicGraf, 1);
+    ASSERT_THAT(curve, SizeIs(23));
+    EXPECT_EQ(curve[0], (Drawing::Line{{50, 117}, {65, 113}, Black, 1})); // 2 and 4 °C
+    EXPECT_EQ(curve[2], (Drawing::Line{{80, 110}, {110, 103}, LightGrey, 1})) << "over the blank 12:00";
+    EXPECT_EQ(curve.back().to, QPoint(410, 37)) << "09:00 today, 50 °C";
+    EXPECT_THAT(textsOf(panel.PicGraf), testing::IsSupersetOf({"14.03", "09", "0", "60"}));
+}
+
+TEST(ForecasterGraphs, WhatWasNotMeasuredLeavesGapsInBothGraphs) {
+    ForecasterRig rig{"2031-03-14 10:58:00"};
+    ASSERT_TRUE(rig.start());
+    // Clear weather: no cloud, visibility or humidity, RVR 0.
+    FrameContent clear;
+    for (const int field : {16, 17, 21, 22, 23, 30})
+        clear.fields[field] = "";
+    for (const int field : {24, 25, 26})
+        clear.fields[field] = "0";
+    while (rig.clock.now() <= at("2031-03-14 12:00:20")) {
+        rig.send(clear);
+        rig.clock.advance(15s);
+    }
+    Panel& panel = rig.panel();
+
+    // The current 3 hours: 10:59 to 12:00 were shown.
+    const struct {
+        int param;
+        int segments;
+    } minutes[] = {{4, 61}, {14, 61}, {6, 0}, {7, 0}, {9, 0}, {10, 0}, {12, 0}, {13, 0}, {15, 0}};
+    for (const auto& [param, segments] : minutes) {
+        panel.LIST1.pick(param);
+        EXPECT_THAT(curveOf(panel.PicGraf, 2), SizeIs(segments)) << "entry " << param;
+    }
+    // The day: the records of 10 h and 11 h.
+    panel.OptVidGrapf.pick(1);
+    const struct {
+        int param;
+        int segments;
+    } hours[] = {{2, 1}, {6, 1}, {3, 0}, {4, 0}, {5, 0}, {7, 0}};
+    for (const auto& [param, segments] : hours) {
+        panel.LIST1.pick(param);
+        const auto curve = curveOf(panel.PicGraf, 1);
+        EXPECT_THAT(curve, SizeIs(segments)) << "entry " << param;
+        if (!curve.empty()) {
+            EXPECT_EQ(curve[0].from.x(), 395) << "entry " << param;
+        }
+    }
 }
 
 } // namespace
