@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -89,19 +90,33 @@ void frameToReply(benchmark::State& state) {
     constexpr qsizetype Piece = 12; // a tenth of a second of the line
     const QByteArray frames[] = {frame("14.03.2031 10:15:00", "6.5 м/с"), frame("14.03.2031 10:15:00", "9 м/с")};
     int next = 0;
-    for (auto _ : state) {
-        const QByteArray& bytes = frames[next ^= 1];
-        const qsizetype end = bytes.lastIndexOf(">}") + 2; // the frame's last byte is the one before this
-        for (qsizetype from = 0; from < end - 1; from += Piece)
-            ports.deliver(bytes.mid(from, std::min(Piece, end - 1 - from)));
-        const qint64 before = ports.replyBytes;
-        const auto start = Steady::now();
-        ports.deliver(bytes.mid(end - 1));
-        if (ports.replyBytes == before) state.SkipWithError("no reply");
-        state.SetIterationTime(std::chrono::duration<double>(ports.replied - start).count());
+    const auto measure = [&] {
+        for (auto _ : state) {
+            const QByteArray& bytes = frames[next ^= 1];
+            const qsizetype end = bytes.lastIndexOf(">}") + 2; // the frame's last byte is the one before this
+            for (qsizetype from = 0; from < end - 1; from += Piece)
+                ports.deliver(bytes.mid(from, std::min(Piece, end - 1 - from)));
+            const qint64 before = ports.replyBytes;
+            const auto start = Steady::now();
+            ports.deliver(bytes.mid(end - 1));
+            if (ports.replyBytes == before) state.SkipWithError("no reply");
+            state.SetIterationTime(std::chrono::duration<double>(ports.replied - start).count());
+        }
+    };
+    if (state.range(0) == 0) {
+        measure();
+        return;
     }
+    // A notice before the forecaster holds its caller in a loop of its own until it is confirmed; the frames arrive
+    // and are answered within that loop.
+    QTimer::singleShot(0, &forecaster, [&] {
+        if (!forecaster.notices.current()) state.SkipWithError("no notice on the screen");
+        measure();
+        forecaster.notices.reply(true);
+    });
+    forecaster.notices.ShowMSG("Замечание");
 }
-BENCHMARK(frameToReply)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(frameToReply)->ArgName("notice")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace nuvra::forecaster

@@ -1,9 +1,11 @@
 #include "forecaster/frame_display.h"
 
+#include "common/bearing.h"
 #include "common/leading_number.h"
 #include "common/no_value.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
+#include "forecaster/snapshot.h"
 
 #include <cmath>
 
@@ -17,11 +19,6 @@ struct WindLabels {
 
 constexpr WindLabels End1Wind{4, 5, 6, 1, 2, 8, 0};
 constexpr WindLabels End2Wind{13, 14, 15, 10, 11, 17, 3};
-
-/// A course as a bearing of the compass: 360 is 0.
-int compass(int course) {
-    return (course % 360 + 360) % 360;
-}
 
 float degrees(const QString& text) {
     return static_cast<float>(leadingNumber(text));
@@ -53,17 +50,17 @@ void FrameDisplay::prepare() {
     for (int i = 18; i <= 29; ++i)
         m_panel.Lisva[i].setCaption({});
 
-    const int end1 = compass(m_settings.Kurs1);
-    const int end2 = compass(m_settings.Kurs1 + 180);
+    const int end1 = intoCircle(m_settings.Kurs1);
+    const int end2 = intoCircle(m_settings.Kurs1 + 180);
     m_panel.Dire1.setCaption(masked(end1, "000"));
     m_panel.Dire2.setCaption(masked(end2, "000"));
-    m_panel.Winder1.set(&Rose::StripDir, static_cast<float>(compass(m_settings.M_Deviac + m_settings.Kurs1)));
-    m_panel.Winder2.set(&Rose::StripDir, static_cast<float>(compass(m_settings.M_Deviac + m_settings.Kurs1 + 180)));
+    m_panel.Winder1.set(&Rose::StripDir, static_cast<float>(intoCircle(m_settings.M_Deviac + m_settings.Kurs1)));
+    m_panel.Winder2.set(&Rose::StripDir, static_cast<float>(intoCircle(m_settings.M_Deviac + m_settings.Kurs1 + 180)));
 }
 
 void FrameDisplay::showWorkingCourse(const QString& field) {
     m_RabKursPriem = readCourse(field);
-    const bool end1Works = compass(m_RabKursPriem) == compass(m_settings.Kurs1);
+    const bool end1Works = workingEnd(m_RabKursPriem, m_settings.Kurs1) == End::First;
 
     Frame& working = end1Works ? m_panel.Frame1 : m_panel.Frame2;
     Frame& other = end1Works ? m_panel.Frame2 : m_panel.Frame1;

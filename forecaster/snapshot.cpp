@@ -1,5 +1,6 @@
 #include "forecaster/snapshot.h"
 
+#include "common/bearing.h"
 #include "common/rounding.h"
 
 #include <QLocale>
@@ -97,8 +98,7 @@ MinZapisSinopt MakeSnimok(const Panel& panel) {
 }
 
 End workingEnd(int RabKursPriem, int Kurs1) {
-    const auto course = [](int degrees) { return (degrees % 360 + 360) % 360; };
-    return course(RabKursPriem) == course(Kurs1) ? End::First : End::Second;
+    return intoCircle(RabKursPriem) == intoCircle(Kurs1) ? End::First : End::Second;
 }
 
 } // namespace nuvra::forecaster

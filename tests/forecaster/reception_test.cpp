@@ -1,6 +1,8 @@
 #include "common/colors.h"
 #include "tests/support/forecaster_rig.h"
 
+#include <QTimer>
+
 // What becomes of the bytes on the line: the frames that are answered, those that are not, and the clock.
 namespace nuvra::forecaster {
 namespace {
@@ -104,6 +106,32 @@ TEST(ForecasterReception, ANoticeRaisedByAFrameIsQueued) {
     EXPECT_EQ(rig.panel().Lisva[5].caption(), "9 м/с");
     ASSERT_TRUE(rig.program->notices.current());
     EXPECT_EQ(rig.program->notices.current()->text, "notice");
+}
+
+// A notice that the forecaster's own action raised holds that action until it is confirmed; the frames that arrive
+// meanwhile are answered at once, and shown.
+TEST(ForecasterReception, AFrameIsAnsweredWhileANoticeWaitsForTheForecaster) {
+    ForecasterRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.send(FrameContent{});
+    rig.written();
+    rig.reader->present = false;
+    QByteArray replied;
+    bool held = false;
+    QTimer::singleShot(0, [&] {
+        held = rig.program->notices.current() != nullptr;
+        rig.clock.advance(15s);
+        FrameContent next;
+        next.fields[3] = "9 м/с";
+        rig.send(next);
+        replied = rig.written();
+        rig.program->notices.reply(true);
+    });
+    rig.panel().TextTrend.setText("NOSIG;"); // refused with a notice
+    rig.panel().CommPeredTREND.click();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(replied, PlainReply);
+    EXPECT_EQ(rig.panel().Lisva[5].caption(), "9 м/с");
 }
 
 TEST(ForecasterReception, SetsTheClockFromTheTimeStamp) {

@@ -42,7 +42,7 @@ TEST(ForecasterStart, PreparesTheCoursesAndTheScreen) {
     EXPECT_EQ(panel.LabelMSG[1].caption(), "Связь с  АРМ наблюдателя отсутствует!");
     EXPECT_EQ(rig.journal(rig.clock.now().date()), Started);
     EXPECT_TRUE(rig.wire().openPort);
-    EXPECT_EQ(rig.wire().settings, LineSettings{}); // 1200 baud, 8 data bits, no parity
+    EXPECT_EQ(rig.wire().settings, (LineSettings{.baud = 1200, .parity = Parity::None, .dataBits = 8}));
     EXPECT_FALSE(rig.program->FlagSvyazNabl());
 }
 
@@ -115,15 +115,27 @@ TEST(ForecasterStart, APortThatDoesNotOpenEndsTheProgramAfterTheFirstJournalLine
     }
 }
 
-TEST(ForecasterStart, TheExitButtonWritesTheLastLineAndEnds) {
+TEST(ForecasterStart, TheExitButtonWritesTheLastLineAndTheArchiveAndEnds) {
     ForecasterRig rig;
     ASSERT_TRUE(rig.start());
     bool ended = false;
     QObject::connect(rig.program.get(), &Forecaster::ended, [&] { ended = true; });
-    rig.clock.advance(90s);
+    for (int frame = 0; frame < 3; ++frame) {
+        rig.send(FrameContent{});
+        rig.clock.advance(45s);
+    }
     rig.panel().Command1.click();
     EXPECT_TRUE(ended);
-    EXPECT_EQ(rig.journal(rig.clock.now().date()), Started + "10:16:30" + " Закончили работу с системой." + "\r\n");
+    EXPECT_EQ(rig.journal(rig.clock.now().date()), Started + "10:15:00" + " Установлена cвязь c АРМ наблюдателя," +
+                                                       " отображаются текущие данные." + "\r\n10:17:15" +
+                                                       " Закончили работу с системой." + "\r\n");
+
+    // The window's file: 10:16 (slot 60 + 16) holds the frame's QFE; from the minute of the end on, the slots read as
+    // minutes without data.
+    const auto ring = readFile3AM(file3AMPath(rig.archive(), at("2031-03-14 09:00:00")));
+    ASSERT_TRUE(ring);
+    EXPECT_FLOAT_EQ((*ring)[76].QFE[1], 1001.4F);
+    EXPECT_FALSE((*ring)[77].hasData());
 }
 
 } // namespace
