@@ -182,6 +182,7 @@ void KalendarWindow::showModel(bool shown) {
     adjustSize();
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
     show();
+    raise();
     activateWindow();
     DasHolder->setFocus();
 }

@@ -73,6 +73,7 @@ void FormMSG::showCurrent() {
     setFixedSize(LeastSize.expandedTo({0, layout()->totalHeightForWidth(LeastSize.width())}));
     move(screen()->availableGeometry().center() - rect().center());
     show();
+    raise(); // shown again, it comes in front of the windows opened since
     activateWindow();
 }
 

@@ -11,8 +11,9 @@ namespace nuvra {
 
 ZoomWindowWidget::ZoomWindowWidget(ZoomWindow& window, const Look& look, QWidget* owner)
     : QWidget{owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint},
+                         Qt::MSWindowsFixedSizeDialogHint},
       m_window{window} {
+    setWindowFlag(Qt::WindowStaysOnTopHint, look.aboveAll);
     setObjectName(window.name());
     setFixedSize(look.size);
     const auto showTitle = [this, &window] { setWindowTitle(window.Caption.caption()); };

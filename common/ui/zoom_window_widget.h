@@ -8,14 +8,17 @@ class QPlainTextEdit;
 
 namespace nuvra {
 
-/// The screen of a large text window: a window of its own above all others, not modal, of a fixed size, the text box
-/// filling it. Its close box closes the window, which lets the owner take the text.
+/// The screen of a large text window: a window of its own, not modal, of a fixed size, the text box filling it. Its
+/// close box closes the window, which lets the owner take the text.
 class ZoomWindowWidget : public QWidget {
 public:
     struct Look {
         QSize size;
         int fontPixels;
         bool scrollBarAlways = false; ///< the vertical scroll bar stands even while the text fits
+        /// Above every other window, the program's own questions and notices included; otherwise above its owner
+        /// only, so that what the program asks while the window is open comes in front of it.
+        bool aboveAll = true;
     };
 
     ZoomWindowWidget(ZoomWindow& window, const Look& look, QWidget* owner = nullptr);

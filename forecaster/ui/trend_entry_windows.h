@@ -11,8 +11,9 @@ namespace nuvra::forecaster {
 /// windows, which stand beside it.
 class TrendEntryWindows {
 public:
-    /// Arial 18 bold, in pixels.
-    static constexpr ZoomWindowWidget::Look ZoomLook{{820, 300}, 24, true};
+    /// Arial 18 bold, in pixels. The windows stay above the main window only: a notice or the calendar that comes up
+    /// while one is open must not be hidden behind it.
+    static constexpr ZoomWindowWidget::Look ZoomLook{{820, 300}, 24, true, false};
 
     TrendEntryWindows(TrendEntry& entry, QWidget* owner);
 

@@ -270,6 +270,10 @@ TEST_F(TrendEntryTest, TheScreensShowTheirWindows) {
     panel.cmdZoomTrend.click();
     ZoomWindowWidget& zoom = screens.frmZoomMet;
     ASSERT_TRUE(zoom.isVisible());
+    // A notice raised while the large windows are open comes in front of them.
+    for (const QWidget* large :
+         {static_cast<QWidget*>(&screens.frmZoomMet), static_cast<QWidget*>(&screens.frmZoomMetrep)})
+        EXPECT_FALSE(large->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << large->objectName().toStdString();
     EXPECT_EQ(zoom.objectName(), "frmZoomMet");
     EXPECT_EQ(zoom.windowTitle(), "Текст TREND  для  MET REPORT");
     QPlainTextEdit* editor = zoom.findChild<QPlainTextEdit*>("txtZoomMet");
