@@ -99,6 +99,16 @@ bool Kalendar::GetVals(int& da, int& mo, int& ye) const {
     return m_chosen;
 }
 
+std::optional<QDate> Kalendar::chooseDay(QDate today) {
+    SetVals(today.day(), today.month(), today.year());
+    showModal();
+    int day = 0, month = 0, year = 0;
+    if (!GetVals(day, month, year)) return std::nullopt;
+    const QDate chosen{year, month, day};
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
 void Kalendar::showModal() {
     if (m_shown) return;
     m_chosen = false;

@@ -3,9 +3,11 @@
 #include "common/controls.h"
 #include "common/window_stack.h"
 
+#include <QDate>
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 // Kalendar, the date picker of all three programs: one month, weeks from Monday. It only hands out a day, a month
 // and a year; what range the archive takes is its caller's check.
@@ -32,6 +34,10 @@ public:
 
     /// Shows the window and holds the caller, with the event loop running, until it is closed.
     void showModal();
+
+    /// The archives' day choice: the window preset with `today`, shown and waited for; the day chosen with "Выбрать",
+    /// or none.
+    std::optional<QDate> chooseDay(QDate today);
 
     // Events of the window.
     void yearSpun(int year);        ///< the spin bar YearSwit moved

@@ -74,17 +74,12 @@ void ArchiveView::step(int tab, int direction) {
 }
 
 void ArchiveView::chooseDay(int tab) {
-    const QDate today = m_TekVremya.date();
-    m_kalendar.SetVals(today.day(), today.month(), today.year());
-    m_kalendar.showModal();
-    int day = 0, month = 0, year = 0;
-    if (!m_kalendar.GetVals(day, month, year)) return;
-    const QDate chosen{year, month, day};
-    if (!chosen.isValid() || !withinArchive(midnight(chosen), true)) return;
+    const std::optional<QDate> chosen = m_kalendar.chooseDay(m_TekVremya.date());
+    if (!chosen || !withinArchive(midnight(*chosen), true)) return;
     if (tab == ViewPanel::HourTab)
-        DataChasIAM = midnight(chosen);
+        DataChasIAM = midnight(*chosen);
     else
-        DataGurnal = chosen;
+        DataGurnal = *chosen;
     show(tab);
 }
 

@@ -1,13 +1,12 @@
 // The printout of the connection journal that the archive window shows: a title, then numbered pages of its lines.
 
+#include "common/busy_pointer.h"
 #include "common/notices.h"
 #include "display/archive_view.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace nuvra::display {
@@ -51,19 +50,6 @@ std::optional<QStringList> readCopy(const QString& path) {
 }
 
 /// The hourglass while the job is put together.
-class BusyPointer {
-public:
-    BusyPointer() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyPointer() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
-    }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 /// Writes line after line down a page.
 class Pen {
 public:

@@ -36,18 +36,13 @@ void AdditionalInfo::OtobrDopInf(QDate day) {
 }
 
 void AdditionalInfo::Command4_Click() {
-    const QDate today = m_now().date();
-    m_kalendar.SetVals(today.day(), today.month(), today.year());
-    m_kalendar.showModal();
-    int day = 0, month = 0, year = 0;
-    if (!m_kalendar.GetVals(day, month, year)) return;
-    const QDate chosen{year, month, day};
-    if (!chosen.isValid()) return;
-    if (DateTime{chosen, QTime{0, 0}} > m_TekVremya()) {
+    const std::optional<QDate> chosen = m_kalendar.chooseDay(m_now().date());
+    if (!chosen) return;
+    if (DateTime{*chosen, QTime{0, 0}} > m_TekVremya()) {
         m_notices.ShowMSG("Вы хотите вывести данные за срок, который еще не наступил");
         return;
     }
-    OtobrDopInf(chosen);
+    OtobrDopInf(*chosen);
 }
 
 } // namespace nuvra::forecaster

@@ -114,14 +114,9 @@ void Graphs::stepForward() {
 }
 
 void Graphs::chooseDay() {
-    const QDate today = m_TekVremya.date();
-    m_kalendar.SetVals(today.day(), today.month(), today.year());
-    m_kalendar.showModal();
-    int day = 0, month = 0, year = 0;
-    if (!m_kalendar.GetVals(day, month, year)) return;
-    const QDate chosen{year, month, day};
-    if (!chosen.isValid()) return;
-    const DateTime d = midnight(chosen);
+    const std::optional<QDate> chosen = m_kalendar.chooseDay(m_TekVremya.date());
+    if (!chosen) return;
+    const DateTime d = midnight(*chosen);
     if (d < archiveStart()) {
         m_notices.ShowMSG(OutsideArchive);
         return;

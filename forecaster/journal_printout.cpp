@@ -1,13 +1,12 @@
 // The printout of the message journal that the journal page shows: a title and the entries, page after page.
 
+#include "common/busy_pointer.h"
 #include "forecaster/journal_view.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace nuvra::forecaster {
 namespace {
@@ -37,18 +36,6 @@ qsizetype cutOf(const QString& text, int limit, qsizetype keep, const std::funct
 }
 
 /// The hourglass while the job is put together.
-class BusyPointer {
-public:
-    BusyPointer() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyPointer() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
-    }
-    Q_DISABLE_COPY_MOVE(BusyPointer)
-};
-
 /// Writes line after line down the paper, and begins a new page when the next line would not fit on this one.
 class Pen {
 public:

@@ -72,14 +72,9 @@ void JournalView::OtobrGurnalNET() {
 }
 
 void JournalView::Command3_Click() {
-    const QDate today = m_now().date();
-    m_kalendar.SetVals(today.day(), today.month(), today.year());
-    m_kalendar.showModal();
-    int day = 0, month = 0, year = 0;
-    if (!m_kalendar.GetVals(day, month, year)) return;
-    const QDate chosen{year, month, day};
-    if (!chosen.isValid()) return;
-    DataGurnal = DateTime{chosen, QTime{12, 0}};
+    const std::optional<QDate> chosen = m_kalendar.chooseDay(m_now().date());
+    if (!chosen) return;
+    DataGurnal = DateTime{*chosen, QTime{12, 0}};
     OtobrGurnalTelegr();
 }
 

@@ -25,6 +25,15 @@ QString elementName(const QString& array, int index);
 /// Calls `refresh` now and at every change, after showing what all controls have: visible, enabled and tooltip.
 void follow(const Control& control, QWidget* widget, const QString& name, std::function<void()> refresh = {});
 
+/// A widget that keeps its room when it hides, so that its neighbours do not move.
+template <typename Widget>
+Widget* steady(Widget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
 /// Paints a widget's ground and text; an invalid colour leaves the inherited one.
 void setColors(QWidget* widget, QColor text, QColor ground);
 

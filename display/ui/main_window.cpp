@@ -41,15 +41,6 @@ QLabel* words(const QString& text, int size = Legend, Qt::Alignment alignment = 
     return label;
 }
 
-/// A widget that keeps its room when it hides, so that its neighbours do not move.
-template <typename Widget>
-Widget* steady(Widget* widget) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-    return widget;
-}
-
 /// A box that shows its frame's ground and caption, outlined so that a frame on the window's own ground stands out.
 /// `corner` stands at the right of the caption.
 QFrame* box(const Frame& frame, const QString& name, QLayout* content, QWidget* corner = nullptr) {

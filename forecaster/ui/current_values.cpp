@@ -48,15 +48,6 @@ QLabel* words(const QString& text) {
     return label;
 }
 
-/// A widget that keeps its room while it is hidden, so that its neighbours stay where the eye expects them.
-template <typename Widget>
-Widget* steady(Widget* widget) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-    return widget;
-}
-
 /// The labels of one runway end, by their index in Lisva.
 struct End {
     const char* frameName;
