@@ -1,38 +1,12 @@
 #include "common/leading_number.h"
-#include "simulator/world/memory_lines.h"
+#include "tests/support/beside_observer.h"
 #include "tests/support/display_rig.h"
-#include "tests/support/observer_rig.h"
 
 #include <cmath>
 
 // The observer's frames over the simulated shared line to the dispatcher's screen.
 namespace nuvra::display {
 namespace {
-
-/// A dispatcher's display beside an observer, on the display's side of the observer's shared line and on its clock.
-struct DisplayBeside {
-    explicit DisplayBeside(observer::ObserverRig& rig, int Position = 0) : m_lines{rig.clock} {
-        files.copySample("display");
-        QString ini = QString::fromUtf8(files.read("Kova2_d.ini"));
-        files.write("Kova2_d.ini", ini.replace("Position=0", "Position=" + QString::number(Position)).toUtf8());
-        m_lines.attach(2, rig.world->sharedLine()->display(), {.baud = 1200});
-        program = std::make_unique<Dispatcher>(
-            Platform{rig.clock, m_paths, m_lines, m_speaker, *rig.devicesInUse, m_printers, m_keyboard});
-        m_reader = std::make_unique<Operator>(program->notices);
-        EXPECT_TRUE(program->start());
-    }
-
-    Sandbox files;
-    std::unique_ptr<Dispatcher> program;
-
-private:
-    Paths m_paths{files.folder(), files.folder()};
-    simulator::MemoryLines m_lines;
-    RecordingSpeaker m_speaker;
-    PdfPrinters m_printers{files.path("printouts")};
-    ListedLayouts m_keyboard;
-    std::unique_ptr<Operator> m_reader;
-};
 
 /// The observer's direction as the display shows it: its own deviation of 7° taken off, to the nearest 10°.
 QString shown(const QString& observerCaption) {
@@ -50,7 +24,11 @@ TEST(DisplayRoad, TheDispatcherFollowsTheObserversWindOnBothSides) {
     for (const int Position : {0, 1}) {
         observer::ObserverRig rig{"2031-03-14 10:15:00"};
         ASSERT_TRUE(rig.start());
-        DisplayBeside display{rig, Position};
+        const Beside<Dispatcher> display{
+            rig, "display", rig.world->sharedLine()->display(), [Position](Sandbox& files) {
+                QString ini = QString::fromUtf8(files.read("Kova2_d.ini"));
+                files.write("Kova2_d.ini", ini.replace("Position=0", "Position=" + QString::number(Position)).toUtf8());
+            }};
         rig.runUntil("2031-03-14 10:17:05"); // the frame of 10:17:00 has arrived
 
         const Panel& screen = display.program->panel;

@@ -1,37 +1,11 @@
 #include "display/dispatcher.h"
 #include "forecaster/forecaster.h"
-#include "simulator/world/memory_lines.h"
-#include "tests/support/observer_rig.h"
+#include "tests/support/beside_observer.h"
 
 // The forecaster's TREND over the simulated shared line into the observer's METAR, and the METAR back to both
 // display programs.
 namespace nuvra::forecaster {
 namespace {
-
-/// A display program beside an observer, on its side of the observer's shared line and on its clock, with the
-/// sample's settings and an archive of its own.
-template <typename Program>
-struct Beside {
-    Beside(observer::ObserverRig& rig, const QString& sample, simulator::FarEnd& side) : m_lines{rig.clock} {
-        files.copySample(sample);
-        m_lines.attach(2, side, {.baud = 1200});
-        program = std::make_unique<Program>(
-            Platform{rig.clock, m_paths, m_lines, m_speaker, *rig.devicesInUse, m_printers, m_keyboard});
-        m_reader = std::make_unique<Operator>(program->notices);
-        EXPECT_TRUE(program->start());
-    }
-
-    Sandbox files;
-    std::unique_ptr<Program> program;
-
-private:
-    Paths m_paths{files.folder(), files.folder()};
-    simulator::MemoryLines m_lines;
-    RecordingSpeaker m_speaker;
-    PdfPrinters m_printers{files.path("printouts")};
-    ListedLayouts m_keyboard;
-    std::unique_ptr<Operator> m_reader;
-};
 
 TEST(ForecasterRoad, AHandedBackTrendGoesIntoTheNextMetarWhichComesBackToBothDisplays) {
     observer::ObserverRig rig{"2031-03-14 10:20:00"};

@@ -2,6 +2,7 @@
 #include "platform/code_page.h"
 #include "tests/platform/pdf_file.h"
 #include "tests/support/operator.h"
+#include "tests/support/recording_printer.h"
 #include "tests/support/test_platform.h"
 
 namespace nuvra::forecaster {
@@ -74,64 +75,6 @@ TEST(PrintedLines, BreakLongEntriesAsTheFilterLaysThemOutAndNeverOverrunTheLine)
               QStringList({words(5), blanks(15) + words(3), blanks(15) + words(2)}));
 }
 
-struct Printed {
-    QPointF at;
-    QString text;
-    double points;
-    bool bold;
-};
-
-struct Paper {
-    std::vector<std::vector<Printed>> pages;
-    QStringList fonts;
-    bool finished = false;
-    int callsBeforeFault = -1; ///< from then on every call fails, as when the printer is switched off
-};
-
-/// A page of 180 × 250 mm; a line is half as high in millimetres as its font has points, a character an eighth.
-class RecordingPrinter final : public Printer {
-public:
-    explicit RecordingPrinter(Paper& paper) : m_paper{paper} { m_paper.pages.assign(1, {}); }
-
-    QSizeF pageSize() const override { return {180, 250}; }
-    bool setFont(const QString& family, double points, bool bold) override {
-        m_points = points;
-        m_bold = bold;
-        m_paper.fonts += family;
-        return works();
-    }
-    double lineHeight() const override { return m_points / 2; }
-    double textWidth(const QString& text) const override { return text.size() * m_points / 8; }
-    bool print(QPointF at, const QString& text) override {
-        if (!works()) return false;
-        m_paper.pages.back().push_back({at, text, m_points, m_bold});
-        return true;
-    }
-    bool newPage() override {
-        m_paper.pages.emplace_back();
-        return works();
-    }
-    bool finish() override { return m_paper.finished = works(); }
-
-private:
-    bool works() { return m_paper.callsBeforeFault < 0 || m_paper.callsBeforeFault-- > 0; }
-
-    Paper& m_paper;
-    double m_points = 0;
-    bool m_bold = false;
-};
-
-class RecordingPrinters final : public Printers {
-public:
-    std::unique_ptr<Printer> startJob(const QString&) override {
-        if (!available) return nullptr;
-        return std::make_unique<RecordingPrinter>(paper);
-    }
-
-    Paper paper;
-    bool available = true;
-};
-
 class MessageJournalPrintout : public testing::Test {
 protected:
     QString writeJournal(const QString& text) const { return files.write("GUR14_03.GUR", encode(text)); }
@@ -161,6 +104,7 @@ protected:
     Notices notices{clock, windows};
     Operator person{notices};
     RecordingPrinters printers;
+    void SetUp() override { printers.paper.characterWidth = 1.0 / 8; } // a character an eighth of its points
 };
 
 TEST_F(MessageJournalPrintout, PutsTheTitleAboveTheEntriesAndFillsPageAfterPage) {
