@@ -1,4 +1,4 @@
-#include "common/data_frame.h"
+#include "bench/sample_frame.h"
 #include "display/dispatcher.h"
 #include "display/ui/main_window.h"
 #include "platform/kadrel.h"
@@ -11,12 +11,6 @@
 
 namespace nuvra::display {
 namespace {
-
-class Silence final : public Speaker {
-public:
-    void play(const QString&) override {}
-    void beep() override {}
-};
 
 /// A line that opens and stays quiet: the frames are handed to the program directly.
 class QuietPorts final : public SerialPorts {
@@ -32,18 +26,6 @@ class QuietPorts final : public SerialPorts {
 public:
     std::unique_ptr<SerialPort> port(int) override { return std::make_unique<Port>(); }
 };
-
-QByteArray frame(const QString& stamp, const QString& speed) {
-    const QStringList fields{
-        stamp,      "250",  "245°",   speed,   "12 м/с",       "230°",  "320°",    "3 м/с Слева", "5 м/с",   "070°",
-        "6 м/с",    "",     "",       "",      "2 м/с Справа", "4 м/с", "BLW 200", "<10",         "BKN 200", "SCT 1200",
-        "OVC 3000", "1500", "1700",   "2000",  "900",          ">2000", "1200",    "BR",          "CLRD//",  "-2.5",
-        "85",       "-4.6", "1013.6", "760.2", "1001.4",       "751.1", "1000.9",  "750.8"};
-    const QString payload = data_frame::valueFields(fields) + data_frame::tagMR("METAR UUWW 141015Z 25006MPS=") +
-                            data_frame::tagMP("MET REPORT UUWW 141015Z WIND RWY 25 250/6MPS=", "") +
-                            data_frame::tagSN("");
-    return data_frame::lineBytes(data_frame::framed(payload));
-}
 
 // From the frame's last byte to the new values painted on the main window.
 void frameOnTheScreen(benchmark::State& state) {
@@ -62,7 +44,7 @@ void frameOnTheScreen(benchmark::State& state) {
     ManualClock clock{{QDate{2031, 3, 14}, QTime{10, 15}}};
     const Paths paths{Folder{folder.path()}, Folder{folder.path()}};
     QuietPorts ports;
-    Silence speaker;
+    bench::Silence speaker;
     Kadrel devices{ports, clock};
     PdfPrinters printers{folder.filePath("printouts")};
     TypingLayer keyboard;
@@ -74,7 +56,8 @@ void frameOnTheScreen(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
 
-    const QByteArray frames[] = {frame("14.03.2031 10:14:58", "6.5 м/с"), frame("14.03.2031 10:14:58", "9 м/с")};
+    const QByteArray frames[] = {bench::sampleFrame("14.03.2031 10:14:58", "6.5 м/с"),
+                                 bench::sampleFrame("14.03.2031 10:14:58", "9 м/с")};
     int next = 0;
     for (auto _ : state) {
         dispatcher.onReceive(frames[next ^= 1]);

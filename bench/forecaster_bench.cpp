@@ -1,4 +1,4 @@
-#include "common/data_frame.h"
+#include "bench/sample_frame.h"
 #include "forecaster/forecaster.h"
 #include "platform/kadrel.h"
 #include "platform/manual_clock.h"
@@ -15,12 +15,6 @@ namespace nuvra::forecaster {
 namespace {
 
 using Steady = std::chrono::steady_clock;
-
-class Silence final : public Speaker {
-public:
-    void play(const QString&) override {}
-    void beep() override {}
-};
 
 /// A line whose far end the benchmark speaks, and which notes when the reply is handed to it.
 class TimedPorts final : public SerialPorts {
@@ -51,18 +45,6 @@ private:
     Port* m_port = nullptr;
 };
 
-QByteArray frame(const QString& stamp, const QString& speed) {
-    const QStringList fields{
-        stamp,      "250",  "245°",   speed,   "12 м/с",       "230°",  "320°",    "3 м/с Слева", "5 м/с",   "070°",
-        "6 м/с",    "",     "",       "",      "2 м/с Справа", "4 м/с", "BLW 200", "<10",         "BKN 200", "SCT 1200",
-        "OVC 3000", "1500", "1700",   "2000",  "900",          ">2000", "1200",    "BR",          "CLRD//",  "-2.5",
-        "85",       "-4.6", "1013.6", "760.2", "1001.4",       "751.1", "1000.9",  "750.8"};
-    const QString payload = data_frame::valueFields(fields) + data_frame::tagMR("METAR UUWW 141015Z 25006MPS=") +
-                            data_frame::tagMP("MET REPORT UUWW 141015Z WIND RWY 25 250/6MPS=", "") +
-                            data_frame::tagSN("");
-    return data_frame::lineBytes(data_frame::withLeadAndTrail(data_frame::framed(payload)));
-}
-
 // From the frame's last byte to the reply handed to the port. The frame arrives as a 1200-baud line delivers it, a
 // few characters in each receive event; only the last piece is timed.
 void frameToReply(benchmark::State& state) {
@@ -80,7 +62,7 @@ void frameToReply(benchmark::State& state) {
     ManualClock clock{{QDate{2031, 3, 14}, QTime{10, 15}}};
     const Paths paths{Folder{folder.path()}, Folder{folder.path()}};
     TimedPorts ports;
-    Silence speaker;
+    bench::Silence speaker;
     Kadrel devices{ports, clock};
     PdfPrinters printers{folder.filePath("printouts")};
     TypingLayer keyboard;
@@ -88,7 +70,8 @@ void frameToReply(benchmark::State& state) {
     if (!forecaster.start()) state.SkipWithError("the forecaster did not start");
 
     constexpr qsizetype Piece = 12; // a tenth of a second of the line
-    const QByteArray frames[] = {frame("14.03.2031 10:15:00", "6.5 м/с"), frame("14.03.2031 10:15:00", "9 м/с")};
+    const QByteArray frames[] = {bench::sampleFrame("14.03.2031 10:15:00", "6.5 м/с"),
+                                 bench::sampleFrame("14.03.2031 10:15:00", "9 м/с")};
     int next = 0;
     const auto measure = [&] {
         for (auto _ : state) {

@@ -1,3 +1,4 @@
+#include "bench/sample_frame.h"
 #include "common/day_folders.h"
 #include "observer/core/minute_job.h"
 #include "observer/processing/fifteen_second_rows.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr auto Password = "bench";
 const DateTime Midnight{QDate{2031, 3, 14}, QTime{0, 0}};
-
-class Silence final : public Speaker {
-public:
-    void play(const QString&) override {}
-    void beep() override {}
-};
 
 class NoPorts final : public SerialPorts {
 public:
@@ -105,7 +100,7 @@ struct Station {
     ManualClock clock{Midnight};
     const Paths paths{Folder{folder.path()}, Folder{folder.path()}};
     NoPorts ports;
-    Silence speaker;
+    bench::Silence speaker;
     Kadrel devices{ports, clock};
     PdfPrinters printers{folder.filePath("printouts")};
     TypingLayer keyboard;
