@@ -4,6 +4,7 @@
 #include "display/ui/main_window.h"
 #include "display/ui/metar_window.h"
 #include "tests/support/testing.h"
+#include "tests/support/window_probe.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -13,29 +14,9 @@
 namespace nuvra::display {
 namespace {
 
-class DispatcherWindow : public testing::Test {
+class DispatcherWindow : public testing::Test, public WindowProbe {
 protected:
     DispatcherWindow() { window.resize(1280, 1024); }
-
-    template <typename Widget = QWidget>
-    Widget* widget(const char* name) {
-        auto* found = window.findChild<Widget*>(name);
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char* name) { return widget<QLabel>(name)->text(); }
-    bool shown(const char* name) { return widget(name)->isVisibleTo(&window); }
-    QColor ground(const char* name) {
-        const QWidget* frame = widget(name);
-        return frame->autoFillBackground() ? frame->palette().color(frame->backgroundRole()) : QColor{};
-    }
-    /// The words that a frame shows as its heading, or any other label in it.
-    QStringList labelsIn(const char* name) {
-        QStringList texts;
-        for (const QLabel* label : widget(name)->findChildren<QLabel*>())
-            texts += label->text();
-        return texts;
-    }
 
     Panel panel;
     int toggles = 0;
@@ -46,6 +27,7 @@ protected:
                  {.toggleRightFrame = [this] { ++toggles; },
                   .openArchive = [this] { ++archives; },
                   .activated = [this] { ++activations; }}};
+    QWidget& probed() override { return window; }
     QMetaObject::Connection counter = QObject::connect(&panel.Command1, &Button::clicked, [this] { ++exits; });
 };
 

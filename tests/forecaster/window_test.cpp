@@ -2,6 +2,7 @@
 #include "common/ui/fitted_label.h"
 #include "forecaster/ui/main_window.h"
 #include "tests/support/testing.h"
+#include "tests/support/window_probe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,27 +13,8 @@
 namespace nuvra::forecaster {
 namespace {
 
-class ForecasterWindow : public testing::Test {
+class ForecasterWindow : public testing::Test, public WindowProbe {
 protected:
-    template <typename Widget = QWidget>
-    Widget* widget(const QString& name) {
-        auto* found = window.findChild<Widget*>(name);
-        EXPECT_TRUE(found) << name;
-        return found;
-    }
-    QString text(const char* name) { return widget<QLabel>(name)->text(); }
-    bool shown(const char* name) { return widget(name)->isVisibleTo(&window); }
-    QColor ground(const char* name) {
-        const QWidget* found = widget(name);
-        return found->autoFillBackground() ? found->palette().color(found->backgroundRole()) : QColor{};
-    }
-    QStringList labelsIn(const char* name) {
-        QStringList texts;
-        for (const QLabel* label : widget(name)->findChildren<QLabel*>())
-            texts += label->text();
-        return texts;
-    }
-
     /// A typical frame's texts, as the rules put them on the screen.
     void fillAsAfterAFrame() {
         const std::pair<int, const char*> values[] = {{1, "230°"},
@@ -139,6 +121,7 @@ protected:
     int connectionJournals = 0;
     int exits = 0;
     Form1 window{panel, {.connectionJournal = [this] { ++connectionJournals; }}};
+    QWidget& probed() override { return window; }
     QMetaObject::Connection counter = QObject::connect(&panel.Command1, &Button::clicked, [this] { ++exits; });
 };
 
