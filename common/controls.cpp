@@ -86,4 +86,28 @@ void Grid::setRows(const std::vector<QStringList>& rows) {
     emit changed();
 }
 
+void CheckList::setItems(const QStringList& texts) {
+    m_items.clear();
+    for (const QString& text : texts)
+        m_items.push_back({text});
+    emit changed();
+}
+
+void CheckList::setChecked(int index, bool checked) {
+    if (index < 0 || index >= std::ssize(m_items)) return;
+    if (update(m_items[index].checked, checked)) emit ticked(index, checked);
+}
+
+void CheckList::setAllChecked(bool checked) {
+    for (int index = 0; index < std::ssize(m_items); ++index)
+        setChecked(index, checked);
+}
+
+std::vector<int> CheckList::checkedIndexes() const {
+    std::vector<int> indexes;
+    for (int index = 0; index < std::ssize(m_items); ++index)
+        if (m_items[index].checked) indexes.push_back(index);
+    return indexes;
+}
+
 } // namespace nuvra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 
@@ -264,6 +265,47 @@ signals:
 private:
     std::vector<Item> m_items;
     int m_index = None;
+};
+
+/// A list whose every item carries a tick of its own, as where several quantities or places are chosen at once.
+class CheckList : public Control {
+    Q_OBJECT
+
+public:
+    struct Item {
+        QString text;
+        bool checked = false;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    const std::vector<Item>& items() const { return m_items; }
+    /// No item is ticked afterwards.
+    void setItems(const QStringList& texts);
+
+    bool isChecked(int index) const { return m_items.at(index).checked; }
+    /// An index outside the list is ignored.
+    void setChecked(int index, bool checked);
+    void setAllChecked(bool checked);
+    /// The ticked items, in list order.
+    std::vector<int> checkedIndexes() const;
+
+signals:
+    /// Sent at once when an item's tick changes, whether the operator or a rule changed it.
+    void ticked(int index, bool checked);
+
+private:
+    std::vector<Item> m_items;
+};
+
+/// A day, picked from a calendar.
+class DateBox : public Control {
+public:
+    QDate date() const { return m_date; }
+    void setDate(QDate date) { update(m_date, date); }
+
+private:
+    QDate m_date;
 };
 
 } // namespace nuvra

@@ -1,6 +1,7 @@
 #include "common/ui/bound_widgets.h"
 
 #include <QAbstractItemView>
+#include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -420,6 +421,41 @@ QListWidget* listFor(Choice& choice, const QString& name) {
         widget->setCurrentRow(choice.index());
     });
     QObject::connect(widget, &QListWidget::currentRowChanged, &choice, &Choice::setIndex);
+    return widget;
+}
+
+QListWidget* checkListFor(CheckList& list, const QString& name) {
+    auto* widget = new QListWidget;
+    follow(list, widget, name, [&list, widget] {
+        const QSignalBlocker quiet{widget};
+        if (widget->count() != std::ssize(list.items())) {
+            widget->clear();
+            for (const CheckList::Item& item : list.items()) {
+                auto* row = new QListWidgetItem{literal(item.text), widget};
+                row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            }
+        }
+        for (int index = 0; index < widget->count(); ++index) {
+            QListWidgetItem* row = widget->item(index);
+            row->setText(literal(list.items().at(index).text));
+            row->setCheckState(list.isChecked(index) ? Qt::Checked : Qt::Unchecked);
+        }
+    });
+    QObject::connect(widget, &QListWidget::itemChanged, &list, [&list, widget](QListWidgetItem* row) {
+        list.setChecked(widget->row(row), row->checkState() == Qt::Checked);
+    });
+    return widget;
+}
+
+QDateEdit* dateEditFor(DateBox& box, const QString& name) {
+    auto* widget = new QDateEdit;
+    widget->setCalendarPopup(true);
+    widget->setDisplayFormat("dd.MM.yyyy");
+    follow(box, widget, name, [&box, widget] {
+        const QSignalBlocker quiet{widget};
+        widget->setDate(box.date());
+    });
+    QObject::connect(widget, &QDateEdit::dateChanged, &box, &DateBox::setDate);
     return widget;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,9 @@ QLineEdit* lineFor(TextBox& box, const QString& name);
 QPlainTextEdit* editorFor(TextBox& box, const QString& name, double pixelsPerPoint = 0);
 QComboBox* comboFor(Choice& choice, const QString& name);
 QListWidget* listFor(Choice& choice, const QString& name);
+/// Each item with its tick box.
+QListWidget* checkListFor(CheckList& list, const QString& name);
+QDateEdit* dateEditFor(DateBox& box, const QString& name);
 /// One option button for each item that the choice has now, in a row or a column.
 QWidget* optionsFor(Choice& choice, const QString& name, Qt::Orientation orientation = Qt::Horizontal);
 /// One empty page for each item that the choice has now.

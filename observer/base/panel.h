@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/runway.h"
+#include "observer/base/archive_panel.h"
 #include "controls/winder/winder.h"
 
 namespace nuvra::observer {
@@ -93,7 +94,6 @@ struct Panel {
     Choice SSTab1{"METAR",        "SPECI",        "SYNOP",  "Таблица",          "Графики",
                   "Таблицы сут.", "Таблицы 3час", "Журнал", " 10мин. НГО граф."};
     Label LTimeSYNOP; // whether and when the SYNOP was sent
-    Choice lData;     // the quantities that the minute table offers
     TextBox Text1;    // a lower limit of visibility typed by hand, beside the minute table
     Button Command9{"Установить MinMDV"};
 
@@ -178,6 +178,8 @@ struct Panel {
     Label L_DRVR; // RVR tendency
 
     SoilPage pochva;
+
+    ArchivePanel archive;
 
     Label LabelMSG;         // the status line
     Button CommClsMsg{"O"}; // clears it

@@ -22,9 +22,10 @@ namespace nuvra::observer {
 
 /// What the archive pages show.
 struct ArchiveDates {
-    QDate DataTablChas; ///< the day of the hourly table
-    QDate DataGurnal;   ///< the day of the journal
-    DateTime Data3Chas; ///< the start of the three-hour table
+    QDate DataTablChas;    ///< the day of the hourly table
+    QDate DataGurnal;      ///< the day of the journal
+    DateTime Data3Chas;    ///< the start of the three-hour table
+    QString GurnalArhPath; ///< the journal file that the journal page shows; empty until it has shown one
 };
 
 /// The values of one minute, as the minute ring keeps them.

@@ -54,7 +54,7 @@ void hideWhatIsNotOffered(Panel& panel, const Settings& settings) {
 void setUpPanel(Panel& panel, const Settings& settings, QDate today) {
     showRunwayEnds(panel, settings);
     markRunwayStateSeason(panel.L_HNDL[by_hand::RunwayState], today);
-    panel.lData.setItems(minuteTableQuantities(settings));
+    panel.archive.minutes.lData.setItems(minuteTableQuantities(settings));
     hideWhatIsNotOffered(panel, settings);
 }
 

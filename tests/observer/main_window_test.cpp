@@ -106,7 +106,7 @@ TEST(MainWindow, ShowsTheAerodromesRunway) {
     for (const End end : Ends)
         EXPECT_FALSE(panel.Winder1[end].rose().showsWind) << "no wind is drawn before one is measured";
     QStringList quantities;
-    for (const Choice::Item& item : panel.lData.items())
+    for (const CheckList::Item& item : panel.archive.minutes.lData.items())
         quantities += item.text;
     EXPECT_EQ(quantities.join('|'),
               "ddd 36|ff 36|ffm 36|cvm 36|lvm 36|ddd 18|ff 18|ffm 18|cvm 18|lvm 18|МДВр|МДВ 36|МДВ сер|МДВ 18|RVR 36|"

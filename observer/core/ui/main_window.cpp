@@ -3,6 +3,7 @@
 #include "common/ui/bound_widgets.h"
 #include "common/ui/look.h"
 #include "common/ui/notice_window.h"
+#include "observer/archive/ui/archive_pages.h"
 #include "observer/core/ui/current_data_window.h"
 #include "observer/core/ui/current_values.h"
 #include "observer/core/ui/report_desk.h"
@@ -23,18 +24,7 @@ QWidget* pages(Panel& panel) {
 
     fillSynopPage(tabs->widget(page::Synop), panel);
 
-    auto* minuteTable = new QHBoxLayout{tabs->widget(page::MinuteTable)};
-    minuteTable->addWidget(listFor(panel.lData, "lData"), 0, Qt::AlignLeft);
-    minuteTable->addStretch(1);
-    auto* limit = new QHBoxLayout;
-    QLineEdit* typed = lineFor(panel.Text1, "Text1");
-    typed->setFixedWidth(80);
-    limit->addWidget(typed);
-    limit->addWidget(buttonFor(panel.Command9, "Command9"));
-    auto* side = new QVBoxLayout;
-    side->addLayout(limit);
-    side->addStretch(1);
-    minuteTable->addLayout(side);
+    fillArchivePages(tabs, panel);
     return tabs;
 }
 
