@@ -1,6 +1,7 @@
 #include "observer/archive/ui/archive_pages.h"
 
 #include "common/ui/bound_widgets.h"
+#include "observer/archive/ui/charts_page.h"
 
 #include <QBoxLayout>
 
@@ -26,6 +27,7 @@ void fillMinuteTable(QWidget* page, Panel& panel) {
 
 void fillArchivePages(QTabWidget* tabs, Panel& panel) {
     fillMinuteTable(tabs->widget(page::MinuteTable), panel);
+    fillChartsPage(tabs->widget(page::Charts), panel.archive.charts);
 }
 
 } // namespace nuvra::observer
