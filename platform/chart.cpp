@@ -1,7 +1,5 @@
 #include "platform/chart.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <cmath>
 
@@ -29,10 +27,7 @@ std::optional<double> numberIn(const SqlValue& value) {
 
 std::optional<DateTime> timeIn(const SqlValue& value) {
     const auto* text = std::get_if<QString>(&value);
-    if (!text) return std::nullopt;
-    const QDateTime time = QDateTime::fromString(*text, "yyyy-MM-dd hh:mm:ss");
-    if (!time.isValid()) return std::nullopt;
-    return DateTime{time.date(), time.time()};
+    return text ? sqlTimeOf(*text) : std::nullopt;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -18,6 +19,8 @@ using SqlRow = std::vector<SqlValue>;
 inline QString sqlTime(DateTime time) {
     return time.toString("yyyy-MM-dd hh:mm:ss");
 }
+/// The moment of such a text; nothing when it is not one. Quick, for the many rows of a chart.
+std::optional<DateTime> sqlTimeOf(QStringView text);
 
 /// One SQL statement. Its text is the program's own; whatever comes from outside is a bound value.
 struct Statement {
