@@ -1,5 +1,5 @@
+#include "bench/application.h"
 #include "bench/sample_frame.h"
-#include "bench/widgets.h"
 #include "display/dispatcher.h"
 #include "display/ui/main_window.h"
 #include "platform/kadrel.h"
@@ -30,7 +30,7 @@ public:
 
 // From the frame's last byte to the new values painted on the main window.
 void frameOnTheScreen(benchmark::State& state) {
-    bench::allowWidgets();
+    bench::needApplication();
 
     const QTemporaryDir folder;
     QFile settings{folder.filePath("Kova2_d.ini")};

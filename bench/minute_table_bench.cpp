@@ -1,5 +1,5 @@
+#include "bench/application.h"
 #include "bench/day_station.h"
-#include "bench/widgets.h"
 #include "observer/archive/minute_grid.h"
 #include "observer/archive/ui/minute_page.h"
 
@@ -15,7 +15,7 @@ using bench::Midnight;
 // filled, and to its table painted on the page: each well under 100 ms. The hour changes at each run, so that every
 // cell of the time is new.
 void minuteTableOfAFullDay(benchmark::State& state) {
-    nuvra::bench::allowWidgets();
+    nuvra::bench::needApplication();
     DayStation day;
     day.fill(Midnight, Midnight + 24h);
     MinuteTablePage& page = day.station.panel.archive.minutes;

@@ -42,8 +42,8 @@ struct SeriesLook {
 
 /// A series of points, always in ascending order of x.
 ///
-/// A line's segment takes the colour of the point at its right end. A point in the chart's background colour is
-/// neither marked nor joined: it and both its segments are not seen.
+/// A line's segment takes the colour of the point at its right end. A point in the chart's background colour is not
+/// marked, and the segment that ends at it is not drawn: a gap gives that colour to its own point and to the next.
 struct ChartSeries {
     SeriesLook look;
     QString title; ///< its line in the legend

@@ -4,8 +4,8 @@
 
 namespace nuvra::bench {
 
-/// Makes the benchmarks' one application object, on a screen that exists only in memory, before the first widget.
-inline void allowWidgets() {
+/// The one application object of the benchmarks that draw widgets, on the screen that is only memory.
+inline void needApplication() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "benchmarks";
