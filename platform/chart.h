@@ -33,10 +33,10 @@ struct SeriesLook {
     enum class Marker { None, Diamond, Circle, Triangle };
 
     Style style = Style::Points;
-    QColor color;                  ///< of the markers, and of the line where no point says otherwise
-    Marker marker = Marker::None;  ///< drawn at each point
-    QColor lineColor;              ///< invalid: the line takes the colours of its points
-    double lineWidth = 1;          ///< pixels
+    QColor color;                 ///< of the markers, and of the line where no point says otherwise
+    Marker marker = Marker::None; ///< drawn at each point
+    QColor lineColor;             ///< invalid: the line takes the colours of its points
+    double lineWidth = 1;         ///< pixels
     bool inLegend = true;
 };
 
@@ -59,7 +59,7 @@ struct ChartAxis {
     double maximum = 1;
     bool logarithmic = false;
     QString title;
-    QString labelFormat; ///< for time: Qt's, as "mm:ss"; for values: empty
+    QString labelFormat;  ///< for time: Qt's, as "mm:ss"; for values: empty
     double labelStep = 0; ///< for time: days between labels; 0 leaves it to the view
     int minorTicks = 0;
 };
