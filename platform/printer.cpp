@@ -97,15 +97,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<Printer> SystemPrinters::startJob(const QString& name) {
+std::unique_ptr<Printer> SystemPrinters::startJob(const QString& name, PageOrientation orientation) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return nullptr;
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName(name);
+    if (orientation == PageOrientation::Portrait) printer->setPageOrientation(QPageLayout::Portrait);
     return std::make_unique<QtPrinter>(std::move(printer));
 }
 
-std::unique_ptr<Printer> PdfPrinters::startJob(const QString& name) {
+std::unique_ptr<Printer> PdfPrinters::startJob(const QString& name, PageOrientation) {
     if (!m_available) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
