@@ -58,9 +58,7 @@ const std::array<HourlyColumn, 16> HourlyColumns{{
     {widthOf(5), "ffm"},
     {widthOf(7), "МДВ"},
     {widthOf(7), "RVR"},
-    {widthOf(14), "Явл"
-                  "e"
-                  "ния"},
+    {widthOf(14), "Явлeния"},
     {widthOf(7), "Облака"},
     {widthOf(6), "ВНГО"},
     {widthOf(5), "T°C"},
@@ -208,12 +206,7 @@ bool printMinuteHead(PrinterPen& pen, const MinuteLayout& layout, const MinutePa
     if (!setFont(pen, 10) || !pen.printLine("Система КОВА\r\n")) return false;
     pen.x = page.left + 5;
     // The c of "величин c" is a Latin letter.
-    if (!setFont(pen, 12) ||
-        !pen.print("Значения метеорологических величин "
-                   "c"
-                   " " +
-                   period) ||
-        !setFont(pen, 9))
+    if (!setFont(pen, 12) || !pen.print("Значения метеорологических величин c " + period) || !setFont(pen, 9))
         return false;
     pen.x += 10;
     if (!pen.printLine(QString{page.number} + "\r\n") || !setFont(pen, 10)) return false;
