@@ -10,6 +10,17 @@
 namespace nuvra {
 namespace {
 
+/// The printouts name the fonts of a Windows computer. Where one is missing, a font of the same kind stands in: the
+/// tables need one whose characters are all as wide as each other.
+void substituteWindowsFonts() {
+    static const bool done = [] {
+        QFont::insertSubstitutions("Lucida Console", {"Liberation Mono", "DejaVu Sans Mono", "Courier New"});
+        QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+        return true;
+    }();
+    (void)done;
+}
+
 /// A job on a QPrinter, drawn in millimetres. A job into a file writes it aside, and the file takes its name only when
 /// the job is finished whole.
 class QtPrinter final : public Printer {
@@ -40,6 +51,7 @@ public:
 
     bool setFont(const QString& family, double points, bool bold) override {
         if (!m_ok) return false;
+        substituteWindowsFonts();
         QFont font{family};
         font.setPointSizeF(points);
         font.setBold(bold);
