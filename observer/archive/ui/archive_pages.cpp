@@ -1,6 +1,7 @@
 #include "observer/archive/ui/archive_pages.h"
 
 #include "common/ui/bound_widgets.h"
+#include "observer/archive/ui/cloud_page.h"
 
 #include <QBoxLayout>
 
@@ -26,6 +27,7 @@ void fillMinuteTable(QWidget* page, Panel& panel) {
 
 void fillArchivePages(QTabWidget* tabs, Panel& panel) {
     fillMinuteTable(tabs->widget(page::MinuteTable), panel);
+    fillCloudChartPage(tabs->widget(page::CloudChart), panel.archive.cloud);
 }
 
 } // namespace nuvra::observer
