@@ -25,9 +25,6 @@ constexpr qint32 StopSample = NGOAbove7500;
 
 /// The stop bar lies just above the height axis's bottom of 10 m.
 constexpr double BarHeight = 11;
-/// A stretch of the bar takes the colour of its right end. The stretches that end at a stop are working time and are
-/// not drawn; the background colour would not do for them, as it would also hide the red stretch that starts there.
-const QColor Unseen{0, 0, 0, 0};
 
 constexpr auto NotWorking = "Измеритель не работает";
 constexpr auto CapTooLow = "Необходимо ввести высоту облаков 100 метров или выше";
@@ -148,8 +145,9 @@ void CloudChart::fillHeights(Place place) {
     }
 }
 
-// Red from each stop to the next restart, or to now; a first mark that is a restart means a stop from before the
-// window began.
+// A stretch of the bar takes the colour of its right end: red up to each restart, and up to now while the instrument
+// is still stopped; the stretches up to a stop are working time, in the background colour. A first mark that is a
+// restart means a stop from before the window began.
 void CloudChart::fillStopBar(Place place) {
     const StatList& marks = m_station.processing.NGOStateList[place];
     Chart& chart = m_station.panel.archive.cloud.TChart1;
@@ -158,8 +156,10 @@ void CloudChart::fillStopBar(Place place) {
 
     if (marks.Values.first() == WorksAgain) chart.addPoint(StopBar, now - Window, BarHeight, color::Red);
     const auto count = std::min(marks.Values.size(), marks.Times.size());
-    for (qsizetype n = 0; n < count; ++n)
-        chart.addPoint(StopBar, marks.Times[n], BarHeight, marks.Values[n] == WorksAgain ? color::Red : Unseen);
+    for (qsizetype n = 0; n < count; ++n) {
+        const QColor stretch = marks.Values[n] == WorksAgain ? color::Red : chart.background();
+        chart.addPoint(StopBar, marks.Times[n], BarHeight, stretch);
+    }
     if (marks.Values.last() == Stopped) chart.addPoint(StopBar, now, BarHeight, color::Red);
 }
 

@@ -45,12 +45,14 @@ struct CloudBench {
         return all;
     }
 
-    /// The stop bar as "hh:mm:ss red" or "hh:mm:ss unseen"; unseen is fully transparent.
+    /// The stop bar as "hh:mm:ss red" or "hh:mm:ss ground", the chart's background colour.
     QStringList bar() const {
         QStringList points;
         for (const ChartPoint& point : chart.series(StopBar).points) {
             EXPECT_EQ(point.y, 11);
-            const QString look = point.color == color::Red ? "red" : point.color.alpha() == 0 ? "unseen" : "other";
+            const QString look = point.color == color::Red           ? "red"
+                                 : point.color == chart.background() ? "ground"
+                                                                     : "other";
             points += point.x.toString("hh:mm:ss") + " " + look;
         }
         return points;
@@ -96,9 +98,9 @@ TEST(CloudChart, StopsAndRestartsMakeTheRedBar) {
         QStringList bar;
     };
     const Case cases[] = {
-        {"restarted within the window", "10:08:00", {"10:00:10 -1", "10:08:00 1"}, {"10:00:10 unseen", "10:08:00 red"}},
+        {"restarted within the window", "10:08:00", {"10:00:10 -1", "10:08:00 1"}, {"10:00:10 ground", "10:08:00 red"}},
         {"the restart drops the stop mark", "10:12:00", {"10:12:00 1"}, {"10:02:00 red", "10:12:00 red"}},
-        {"stopped for longer than the window", "", {"10:00:10 -1"}, {"10:00:10 unseen", "10:12:00 red"}},
+        {"stopped for longer than the window", "", {"10:00:10 -1"}, {"10:00:10 ground", "10:12:00 red"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,29 +1,31 @@
 #include "observer/archive/ui/cloud_page.h"
 
 #include "common/ui/bound_widgets.h"
+#include "platform/chart_view.h"
 
 #include <QBoxLayout>
 
 namespace nuvra::observer {
 
+// The chart takes the page's whole width, so that the time axis has room for a label every 30 seconds.
 void fillCloudChartPage(QWidget* page, CloudChartPage& controls) {
-    auto* row = new QHBoxLayout{page};
-    auto* chart = new QWidget; // the chart's view takes this place
-    chart->setObjectName("TChart1");
-    row->addWidget(chart, 1);
+    auto* column = new QVBoxLayout{page};
+    column->addWidget(chartViewFor(controls.TChart1, "TChart1"), 1);
 
-    auto* side = new QVBoxLayout;
-    row->addLayout(side);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
 
     QGroupBox* places = groupFor(controls.ViborIzm, "ViborIzm");
     (new QVBoxLayout{places})->addWidget(optionsFor(controls.OptViborIzm, "OptViborIzm", Qt::Vertical));
-    side->addWidget(places);
+    row->addWidget(places);
 
     QGroupBox* labels = groupFor(controls.OcifrovkaFrame, "OcifrovkaFrame");
-    (new QVBoxLayout{labels})->addWidget(optionsFor(controls.OcifrovkaOpt, "OcifrovkaOpt", Qt::Vertical));
-    side->addWidget(labels);
-
-    side->addWidget(checkBoxFor(controls.LogScaleCheck, "LogScaleCheck"));
+    (new QVBoxLayout{labels})->addWidget(optionsFor(controls.OcifrovkaOpt, "OcifrovkaOpt", Qt::Horizontal));
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(labels);
+    middle->addWidget(checkBoxFor(controls.LogScaleCheck, "LogScaleCheck"));
+    middle->addStretch(1);
+    row->addLayout(middle);
 
     QGroupBox* cap = groupFor(controls.OgrVisoti, "OgrVisoti");
     auto* capRows = new QVBoxLayout{cap};
@@ -32,9 +34,9 @@ void fillCloudChartPage(QWidget* page, CloudChartPage& controls) {
     entry->addWidget(lineFor(controls.OgrVisText, "OgrVisText"), 1);
     entry->addWidget(buttonFor(controls.OgrVisButton, "OgrVisButton"));
     capRows->addLayout(entry);
-    side->addWidget(cap);
-
-    side->addStretch(1);
+    capRows->addStretch(1);
+    row->addWidget(cap);
+    row->addStretch(1);
 }
 
 } // namespace nuvra::observer
