@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -190,7 +189,9 @@ private:
             axis->setLabelFormat("%g");
             m_values = axis;
         } else {
-            m_values = new QValueAxis;
+            auto* axis = new QValueAxis;
+            axis->setLabelFormat("%g");
+            m_values = axis;
         }
         styleAxis(m_values);
         m_plot->addAxis(m_values, Qt::AlignLeft);
@@ -341,7 +342,9 @@ private:
                                     series.look.color});
         }
         for (auto& [colour, points] : groups) {
-            QScatterSeries* markers = pooled(m_markers, m_usedMarkers);
+            QLineSeries* markers = pooled(m_markers, m_usedMarkers);
+            markers->setPen(Qt::NoPen);
+            markers->setPointsVisible(true);
             markers->setMarkerSize(MarkerSize);
             markers->setLightMarker(markerOf(series.look.marker, QColor::fromRgba(colour)));
             markers->replace(points);
@@ -488,7 +491,8 @@ private:
 
     std::vector<QLineSeries*> m_lines; // kept from one drawing to the next; the unused ones are empty
     std::size_t m_usedLines = 0;
-    std::vector<QScatterSeries*> m_markers;
+    // Markers are a line series without its line: a scatter series makes an item of each of its points.
+    std::vector<QLineSeries*> m_markers;
     std::size_t m_usedMarkers = 0;
     std::map<std::pair<int, QRgb>, QImage> m_markerImages;
     double m_seenLow = std::numeric_limits<double>::infinity();
