@@ -44,14 +44,13 @@ QString withSignPlace(double value) {
 
 CloudChart::CloudChart(Workstation& station) : m_station{station}, Timer3{station.platform.clock, [this] { check(); }} {
     CloudChartPage& page = station.panel.archive.cloud;
-    QObject::connect(&page.OptViborIzm, &Choice::chosen, &page.TChart1,
-                     [this](int index) { OtobrGrafNGO(static_cast<Place>(index)); });
-    QObject::connect(&page.OcifrovkaOpt, &Choice::chosen, &page.TChart1, [this] { redraw(); });
-    QObject::connect(&page.LogScaleCheck, &Check::toggled, &page.TChart1,
-                     [this](bool ticked) { logScaleTicked(ticked); });
-    QObject::connect(&page.OgrVisCheck, &Check::toggled, &page.TChart1, [this](bool ticked) { capTicked(ticked); });
-    QObject::connect(&page.OgrVisButton, &Button::clicked, &page.TChart1, [this] { applyCap(); });
-    QObject::connect(&page.TChart1, &Chart::clicked, &page.TChart1, [this](int point) { clicked(point); });
+    QObject* const self = &m_connections;
+    QObject::connect(&page.OptViborIzm, &Choice::chosen, self, [this] { redraw(); });
+    QObject::connect(&page.OcifrovkaOpt, &Choice::chosen, self, [this] { redraw(); });
+    QObject::connect(&page.LogScaleCheck, &Check::toggled, self, [this](bool ticked) { logScaleTicked(ticked); });
+    QObject::connect(&page.OgrVisCheck, &Check::toggled, self, [this](bool ticked) { capTicked(ticked); });
+    QObject::connect(&page.OgrVisButton, &Button::clicked, self, [this] { applyCap(); });
+    QObject::connect(&page.TChart1, &Chart::clicked, self, [this](int point) { clicked(point); });
 }
 
 void CloudChart::SetOptViborIzm() {

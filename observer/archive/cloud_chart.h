@@ -54,6 +54,7 @@ private:
     bool isVisible(int point) const;
 
     Workstation& m_station;
+    QObject m_connections; // ends the controls' connections with this object
     Timer Timer3;
     ByPlace<bool> FlagOtkazNGO{};
     int OgrVisota = 0;
