@@ -329,6 +329,7 @@ QCheckBox* checkBoxFor(Check& check, const QString& name) {
         widget->setChecked(check.isChecked());
     });
     QObject::connect(widget, &QCheckBox::clicked, &check, &Check::setChecked);
+    QObject::connect(&check, &Check::focusWanted, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
     return widget;
 }
 

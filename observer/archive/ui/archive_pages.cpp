@@ -1,11 +1,13 @@
 #include "observer/archive/ui/archive_pages.h"
 
+#include "observer/archive/ui/cloud_page.h"
 #include "observer/archive/ui/minute_page.h"
 
 namespace nuvra::observer {
 
 void fillArchivePages(QTabWidget* tabs, Panel& panel) {
     fillMinutePage(tabs->widget(page::MinuteTable), panel);
+    fillCloudChartPage(tabs->widget(page::CloudChart), panel.archive.cloud);
 }
 
 } // namespace nuvra::observer
