@@ -1,6 +1,7 @@
 #include "observer/archive/ui/archive_pages.h"
 
 #include "common/ui/bound_widgets.h"
+#include "observer/archive/ui/dated_pages.h"
 
 #include <QBoxLayout>
 
@@ -26,6 +27,9 @@ void fillMinuteTable(QWidget* page, Panel& panel) {
 
 void fillArchivePages(QTabWidget* tabs, Panel& panel) {
     fillMinuteTable(tabs->widget(page::MinuteTable), panel);
+    fillHourlyTablePage(tabs->widget(page::HourlyTable), panel.archive);
+    fillThreeHourTablePage(tabs->widget(page::ThreeHourTable), panel.archive);
+    fillJournalPage(tabs->widget(page::Journal), panel.archive);
 }
 
 } // namespace nuvra::observer
