@@ -1,3 +1,4 @@
+#include "bench/application.h"
 #include "bench/sample_frame.h"
 #include "display/dispatcher.h"
 #include "display/ui/main_window.h"
@@ -29,11 +30,7 @@ public:
 
 // From the frame's last byte to the new values painted on the main window.
 void frameOnTheScreen(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "benchmarks";
-    char* argv[] = {name, nullptr};
-    static QApplication application{argc, argv};
+    bench::needApplication();
 
     const QTemporaryDir folder;
     QFile settings{folder.filePath("Kova2_d.ini")};

@@ -1,116 +1,19 @@
-#include "bench/sample_frame.h"
-#include "common/day_folders.h"
+#include "bench/day_station.h"
 #include "observer/core/minute_job.h"
 #include "observer/processing/fifteen_second_rows.h"
-#include "platform/kadrel.h"
-#include "platform/manual_clock.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace nuvra::observer {
 namespace {
 
-constexpr auto Password = "bench";
-const DateTime Midnight{QDate{2031, 3, 14}, QTime{0, 0}};
-
-class NoPorts final : public SerialPorts {
-public:
-    std::unique_ptr<SerialPort> port(int) override { return nullptr; }
-};
-
-/// An observer's shared state on a clock of its own, with the day's file in a temporary folder, every kit selected and
-/// linked, and the lights on.
-struct Station {
-    Station() {
-        station.settings.PathArh = Folder{folder.path()}.subfolder("BASE");
-        station.settings.DBPassword = Password;
-        station.TekVremya = Midnight;
-        MakeArhFolders(station.settings.PathArh, Midnight.date());
-        for (const End end : Ends) {
-            station.sensors.ActiveWIND[end] = Kit::Main;
-            station.sensors.DatchikWIND[end][Kit::Main].Svyaz = true;
-            for (const Kit kit : Kits)
-                station.TekZnach.VeterZnach[end][kit] = {.Vsr1m = 4.5f,
-                                                         .Fsr1m = 250,
-                                                         .Vsr2m = 4.4f,
-                                                         .Fsr2m = 251,
-                                                         .Vmax2m = 7.3f,
-                                                         .Vp2m = 1.2f,
-                                                         .vpmax2m = 2.3f,
-                                                         .Vprod2m = -3.1f,
-                                                         .vprodmax2m = -5.2f};
-        }
-        for (const Place place : Places) {
-            station.sensors.ActiveMDV[place] = Kit::Main;
-            station.sensors.ActiveNGO[place] = Kit::Main;
-            for (const Kit kit : Kits) {
-                station.TekZnach.MDVZnach[place][kit] = 1100;
-                station.TekZnach.RVRZnach[place][kit] = 1200;
-            }
-        }
-        station.lighting.StupenOgni = 3;
-        station.settings.MinMDV = 300;
-        if (!database.OpenDayDB()) throw std::runtime_error{"the day's file did not open"};
-    }
-
-    /// The rows of the batches of 15 s from `from` up to `to`, written many batches to a transaction.
-    void fill(DateTime from, DateTime to) {
-        std::vector<Statement> rows;
-        for (DateTime time = from; time < to; time = time + 15s) {
-            const QString vremya = sqlTime(time);
-            for (const End end : Ends)
-                for (const Kit kit : Kits)
-                    rows.push_back(
-                        table::VeterZnacheniya.insert({vremya, numberOf(end), numberOf(kit), 4.5, 250.0, 4.4, 251, 7.3,
-                                                       1.2, 2.3, -3.1, -5.2, kit == Kit::Main ? 1 : 0}));
-            for (const Place place : Places)
-                for (const Kit kit : Kits)
-                    rows.push_back(
-                        table::NGO_MDV_RVR.insert({vremya, numberOf(place), numberOf(kit), NoData, 1100, 1200,
-                                                   kit == Kit::Main ? 1 : 0, kit == Kit::Main ? 1 : 0}));
-            rows.push_back(table::OsnZnacheniya.insert({vremya,           0,        NoData,   NoData, 10.0, 70,
-                                                        1000.0,           1000.0,   1000.0,   1010.0, 5.0,  "SKC   ",
-                                                        QString{18, ' '}, "      ", "      ", 0.0,    0.0,  -1000.0,
-                                                        -1000.0,          -1000.0,  -1000.0,  -1000.0}));
-            if (rows.size() > 2000) {
-                database.ExecSQLText(rows);
-                rows.clear();
-            }
-        }
-        database.ExecSQLText(rows);
-    }
-
-    /// Seconds that `job` takes, at best of `runs`.
-    template <typename Job>
-    static double fastest(int runs, Job job) {
-        double best = 1e9;
-        for (int run = 0; run < runs; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            job();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
-    }
-
-    QTemporaryDir folder;
-    ManualClock clock{Midnight};
-    const Paths paths{Folder{folder.path()}, Folder{folder.path()}};
-    NoPorts ports;
-    bench::Silence speaker;
-    Kadrel devices{ports, clock};
-    PdfPrinters printers{folder.filePath("printouts")};
-    TypingLayer keyboard;
-    Workstation station{{clock, paths, ports, speaker, devices, printers, keyboard}};
-    DayDatabase database{station};
-};
+using bench::DayStation;
+using bench::Midnight;
+using bench::Password;
 
 // A batch of the day's rows against a bare durable commit of eleven rows in the same run: at most twice as long.
 void batchAgainstBareCommit(benchmark::State& state) {
-    Station rows;
+    DayStation rows;
     Database bare{rows.folder.filePath("bare.mdb"), Password, Database::IfMissing::Create};
     bare.execute(
         std::vector<Statement>{{"CREATE TABLE rows (Vremya TEXT, a INTEGER, b INTEGER, c REAL, d REAL, e REAL)"}});
@@ -119,8 +22,8 @@ void batchAgainstBareCommit(benchmark::State& state) {
     int second = 0;
     for (auto _ : state) {
         rows.station.TekVremya = Midnight + std::chrono::seconds{second};
-        stored += Station::fastest(1, [&] { InsertData15SecToDB(rows.station, rows.database); });
-        committed += Station::fastest(1, [&] {
+        stored += DayStation::fastest(1, [&] { InsertData15SecToDB(rows.station, rows.database); });
+        committed += DayStation::fastest(1, [&] {
             std::vector<Statement> batch;
             for (int row = 0; row < 11; ++row)
                 batch.push_back({"INSERT INTO rows VALUES (?, ?, ?, ?, ?, ?)",
@@ -139,19 +42,19 @@ BENCHMARK(batchAgainstBareCommit)->Unit(benchmark::kMillisecond)->Iterations(300
 
 // The minute job at the last minute of a full day's file against that of a file of one hour: at most 1.2 times.
 void minuteJobOnAFullDay(benchmark::State& state) {
-    Station day, hour;
+    DayStation day, hour;
     const DateTime last = Midnight + 24h - 1min;
     day.fill(Midnight, last + 1s);
     hour.fill(last - 59min, last + 1s);
-    for (Station* station : {&day, &hour}) {
+    for (DayStation* station : {&day, &hour}) {
         station->station.TekVremya = last;
         station->clock.setNow(last);
     }
     MinuteJob onDay{day.station, day.database}, onHour{hour.station, hour.database};
     double full = 0, short_ = 0;
     for (auto _ : state) {
-        full += Station::fastest(5, [&] { onDay.ObnovlTekLabel(); });
-        short_ += Station::fastest(5, [&] { onHour.ObnovlTekLabel(); });
+        full += DayStation::fastest(5, [&] { onDay.ObnovlTekLabel(); });
+        short_ += DayStation::fastest(5, [&] { onHour.ObnovlTekLabel(); });
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["day_ms"] = full / runs * 1000;

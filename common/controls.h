@@ -205,10 +205,15 @@ public:
     /// All rows at once, as one change; a row may be shorter than the grid, and the rest of its cells become empty.
     void setRows(const std::vector<QStringList>& rows);
 
+    /// The row that the view marks and scrolls to; -1 for none.
+    int currentRow() const { return m_currentRow; }
+    void setCurrentRow(int row) { update(m_currentRow, row); }
+
 private:
     int m_columns = 0;
     int m_fixedRows = 0;
     int m_fixedColumns = 0;
+    int m_currentRow = -1;
     std::vector<int> m_widths;
     std::vector<QStringList> m_cells;
 };

@@ -33,17 +33,17 @@ struct SeriesLook {
     enum class Marker { None, Diamond, Circle, Triangle };
 
     Style style = Style::Points;
-    QColor color;                  ///< of the markers, and of the line where no point says otherwise
-    Marker marker = Marker::None;  ///< drawn at each point
-    QColor lineColor;              ///< invalid: the line takes the colours of its points
-    double lineWidth = 1;          ///< pixels
+    QColor color;                 ///< of the markers, and of the line where no point says otherwise
+    Marker marker = Marker::None; ///< drawn at each point
+    QColor lineColor;             ///< invalid: the line takes the colours of its points
+    double lineWidth = 1;         ///< pixels
     bool inLegend = true;
 };
 
 /// A series of points, always in ascending order of x.
 ///
-/// A line's segment takes the colour of the point at its right end. A point in the chart's background colour is
-/// neither marked nor joined: it and both its segments are not seen.
+/// A line's segment takes the colour of the point at its right end. A point in the chart's background colour is not
+/// marked, and the segment that ends at it is not drawn: a gap gives that colour to its own point and to the next.
 struct ChartSeries {
     SeriesLook look;
     QString title; ///< its line in the legend
@@ -59,7 +59,7 @@ struct ChartAxis {
     double maximum = 1;
     bool logarithmic = false;
     QString title;
-    QString labelFormat; ///< for time: Qt's, as "mm:ss"; for values: empty
+    QString labelFormat;  ///< for time: Qt's, as "mm:ss"; for values: empty
     double labelStep = 0; ///< for time: days between labels; 0 leaves it to the view
     int minorTicks = 0;
 };

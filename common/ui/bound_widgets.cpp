@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -150,6 +151,7 @@ public:
                 }
             }
         }
+        showCurrentRow(headerRows, std::ranges::find(changed, true) != changed.end());
         setHeaders(headerRows, headerColumns, rows, columns, changed);
         if (std::exchange(m_measuredFont, m_table->font()) != m_table->font()) changed.assign(columns, true);
         m_needed.resize(columns);
@@ -179,6 +181,17 @@ private:
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 m_table->setItem(row, column, item);
             }
+    }
+
+    /// Marks the grid's current row and scrolls to it when it is another row or the cells have changed; until then the
+    /// operator's own choice stands.
+    void showCurrentRow(int headerRows, bool cellsChanged) {
+        const int row = m_grid.currentRow() - headerRows;
+        if (row == m_currentRow && !cellsChanged) return;
+        m_currentRow = row;
+        if (row < 0 || row >= m_table->rowCount()) return;
+        m_table->setCurrentCell(row, 0);
+        m_table->scrollToItem(m_table->item(row, 0));
     }
 
     static void markFixed(QTableWidgetItem* item, bool fixed) {
@@ -237,6 +250,7 @@ private:
     QStringList m_rowTitles;
     std::vector<QStringList> m_shown; // the texts of the cells, to be compared faster than the items' own
     std::pair<int, int> m_fixed{-1, -1};
+    int m_currentRow = -1;     // in the table's rows
     std::vector<int> m_needed; // the width that the texts of each column need, measured when they change
     QFont m_measuredFont;
 };

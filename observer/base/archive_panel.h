@@ -23,8 +23,8 @@ enum Index { HourlyTable, Journal, ThreeHourTable, Count };
 struct HourlyTablePage {
     HourlyTablePage();
 
-    Grid Grid1;     // 25 rows × 17 columns; row 0 and column 0 fixed, row 0 never written
-    Label LabZ_54;  // its title
+    Grid Grid1;    // 25 rows × 17 columns; row 0 and column 0 fixed, row 0 never written
+    Label LabZ_54; // its title
     Button Command1{"Печать"};
 };
 
@@ -64,13 +64,13 @@ struct DayChartControls {
     DayChartControls();
 
     Label LabZ_55{"Метеовеличины"};
-    Choice List1;   // the quantity
+    Choice List1;    // the quantity
     CheckList List2; // the places of the quantity
     Label IntervalCaption{"Интервал"};
     Choice oInt{"10 мин.", "1 час", "3 часа"};
     Button cbBuildGraph{"Построить график"};
     Chart chGrafiki{dayChartLooks()};
-    Frame frMinMax;  // over the chart: the largest and the smallest value
+    Frame frMinMax; // over the chart: the largest and the smallest value
     Label Label13{"max:"};
     Label Label12{"min:"};
     Label lMax;

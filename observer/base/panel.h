@@ -2,8 +2,8 @@
 
 #include "common/controls.h"
 #include "common/runway.h"
-#include "observer/base/archive_panel.h"
 #include "controls/winder/winder.h"
+#include "observer/base/archive_panel.h"
 
 namespace nuvra::observer {
 
