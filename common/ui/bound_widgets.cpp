@@ -322,6 +322,14 @@ QPushButton* buttonFor(Button& button, const QString& name) {
     return widget;
 }
 
+QPushButton* pictureButtonFor(Button& button, const QString& name, QStyle::StandardPixmap picture) {
+    QPushButton* widget = buttonFor(button, name);
+    widget->setIcon(widget->style()->standardIcon(picture));
+    widget->setIconSize({28, 28});
+    widget->setFixedSize(52, 40);
+    return widget;
+}
+
 QCheckBox* checkBoxFor(Check& check, const QString& name) {
     auto* widget = new QCheckBox;
     follow(check, widget, name, [&check, widget] {
