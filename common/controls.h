@@ -119,9 +119,13 @@ public:
     bool isChecked() const { return m_checked; }
     void setChecked(bool checked);
 
+    /// Asks the window to give the box the keyboard focus.
+    void setFocus() { emit focusWanted(); }
+
 signals:
     /// Sent at once on a change, whether the operator or a rule made it, and also while the box is hidden.
     void toggled(bool checked);
+    void focusWanted();
 
 private:
     bool m_checked = false;

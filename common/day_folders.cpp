@@ -12,6 +12,10 @@ Folder dayFolder(const Folder& archive, QDate date) {
     return monthFolder(archive, date).subfolder(date.toString("dd_MM"));
 }
 
+DateTime archiveStart(QDate today) {
+    return {QDate{today.year(), today.month(), 1}.addMonths(-1), QTime{0, 0}};
+}
+
 void MakeArhFolders(const Folder& archive, QDate date) {
     dayFolder(archive, date).make();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/code_page.h"
+#include "platform/date_time.h"
 #include "platform/folder.h"
 
 #include <QDate>
@@ -10,6 +11,9 @@ namespace nuvra {
 
 Folder monthFolder(const Folder& archive, QDate date);
 Folder dayFolder(const Folder& archive, QDate date);
+
+/// The archives reach back to the start of the previous calendar month: its first moment, seen from `today`.
+DateTime archiveStart(QDate today);
 
 /// Makes the month's folder and the day's, where they are missing. A failure shows when a file in them is written.
 void MakeArhFolders(const Folder& archive, QDate date);

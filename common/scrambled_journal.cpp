@@ -36,4 +36,14 @@ std::optional<QString> readScrambledJournal(const QString& path) {
     return decode(scrambled(*bytes));
 }
 
+QStringList completeRecords(const QString& text, QChar end) {
+    QStringList records;
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf(end); at >= 0; at = text.indexOf(end, start)) {
+        records += text.mid(start, at + 1 - start);
+        start = at + 1;
+    }
+    return records;
+}
+
 } // namespace nuvra

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -33,5 +34,10 @@ private:
 
 /// The text of a journal file; nothing when it cannot be read.
 std::optional<QString> readScrambledJournal(const QString& path);
+
+/// The records of a journal's text, each with the character `end` that closes it. Records are not otherwise
+/// separated, so an `end` inside a text closes a record there. What follows the last `end` is a record still being
+/// written and is left out.
+QStringList completeRecords(const QString& text, QChar end);
 
 } // namespace nuvra

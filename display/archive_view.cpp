@@ -1,5 +1,6 @@
 #include "display/archive_view.h"
 
+#include "common/day_folders.h"
 #include "display/archive_grid.h"
 
 namespace nuvra::display {
@@ -84,9 +85,7 @@ void ArchiveView::chooseDay(int tab) {
 }
 
 bool ArchiveView::withinArchive(DateTime moment, bool futureWithComma) {
-    const QDate today = m_TekVremya.date();
-    const DateTime earliest = midnight(QDate{today.year(), today.month(), 1}.addMonths(-1));
-    if (moment < earliest) {
+    if (moment < archiveStart(m_TekVremya.date())) {
         m_notices.ShowMSG(OutsideArchive);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/calendar.h"
+#include "common/journal_printout.h"
 #include "common/notices.h"
 #include "display/hour_archive.h"
 #include "display/panel.h"
@@ -59,10 +60,7 @@ private:
 void OtobrGurnalNET(ViewPanel& panel, QDate& DataGurnal, DateTime TekVremya, const Folder& PathArh,
                     const QString& copyPath, Notices& notices);
 
-/// The printout of the journal copy: a title, then pages of numbered lines. No printer: its notice.
+/// The printout of the journal copy: a title, then pages of numbered lines (`journalPages`). No printer: its notice.
 void printJournal(Printers& printers, const QString& copyPath, Notices& notices);
-
-/// The lines of the journal printout, page by page, each line already broken where it is too long.
-std::vector<QStringList> journalPages(const QStringList& lines);
 
 } // namespace nuvra::display

@@ -1,4 +1,5 @@
 #include "common/connection_journal.h"
+#include "common/scrambled_journal.h"
 #include "display/archive_view.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
@@ -7,21 +8,6 @@
 #include <QFileInfo>
 
 namespace nuvra::display {
-namespace {
-
-// The journal's records are not separated: each of them ends with ".", and so does a line of the view. What follows
-// the last "." is a record still being written.
-QStringList journalLines(const QString& journal) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype dot = journal.indexOf('.'); dot >= 0; dot = journal.indexOf('.', start)) {
-        lines += journal.mid(start, dot + 1 - start);
-        start = dot + 1;
-    }
-    return lines;
-}
-
-} // namespace
 
 void OtobrGurnalNET(ViewPanel& panel, QDate& DataGurnal, DateTime TekVremya, const Folder& PathArh,
                     const QString& copyPath, Notices& notices) {
@@ -35,8 +21,9 @@ void OtobrGurnalNET(ViewPanel& panel, QDate& DataGurnal, DateTime TekVremya, con
     panel.Label2.setCaption("Журнал работы за " + DataGurnal.toString("dd.MM.yyyy") + "г.");
     panel.TextArx.setText({});
 
+    // Each record ends with "." and makes one line of the view.
     QString text;
-    for (const QString& line : journalLines(readScrambledJournal(path).value_or(QString{})))
+    for (const QString& line : completeRecords(readScrambledJournal(path).value_or(QString{}), '.'))
         text += line + "\r\n";
     // The printout reads the copy; when it cannot be written, an earlier day's copy must not be printed under this one.
     if (!replaceFile(copyPath, encode(text), Durability::Cached)) QFile::remove(copyPath);

@@ -1,5 +1,6 @@
 #include "forecaster/graphs.h"
 
+#include "common/day_folders.h"
 #include "forecaster/graph_drawing.h"
 
 namespace nuvra::forecaster {
@@ -75,8 +76,7 @@ void Graphs::GetSeriya3Chasa() {
 }
 
 DateTime Graphs::archiveStart() const {
-    const QDate today = m_TekVremya.date();
-    return midnight(QDate{today.year(), today.month(), 1}.addMonths(-1));
+    return nuvra::archiveStart(m_TekVremya.date());
 }
 
 void Graphs::modeChosen(int index) {

@@ -10,6 +10,17 @@
 namespace nuvra {
 namespace {
 
+/// The printouts name the fonts of a Windows computer. Where one is missing, a font of the same kind stands in: the
+/// tables need one whose characters are all as wide as each other.
+void substituteWindowsFonts() {
+    static const bool done = [] {
+        QFont::insertSubstitutions("Lucida Console", {"Liberation Mono", "DejaVu Sans Mono", "Courier New"});
+        QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+        return true;
+    }();
+    (void)done;
+}
+
 /// A job on a QPrinter, drawn in millimetres. A job into a file writes it aside, and the file takes its name only when
 /// the job is finished whole.
 class QtPrinter final : public Printer {
@@ -40,6 +51,7 @@ public:
 
     bool setFont(const QString& family, double points, bool bold) override {
         if (!m_ok) return false;
+        substituteWindowsFonts();
         QFont font{family};
         font.setPointSizeF(points);
         font.setBold(bold);
@@ -97,15 +109,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<Printer> SystemPrinters::startJob(const QString& name) {
+std::unique_ptr<Printer> SystemPrinters::startJob(const QString& name, PageOrientation orientation) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return nullptr;
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName(name);
+    if (orientation == PageOrientation::Portrait) printer->setPageOrientation(QPageLayout::Portrait);
     return std::make_unique<QtPrinter>(std::move(printer));
 }
 
-std::unique_ptr<Printer> PdfPrinters::startJob(const QString& name) {
+std::unique_ptr<Printer> PdfPrinters::startJob(const QString& name, PageOrientation) {
     if (!m_available) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

@@ -30,22 +30,31 @@ public:
     [[nodiscard]] virtual bool finish() = 0;
 };
 
+/// How the pages of a job stand.
+enum class PageOrientation {
+    PrintersOwn, ///< as the printer is set up
+    Portrait,
+};
+
 /// Where a program's printouts go.
 class Printers {
 public:
     virtual ~Printers() = default;
 
     /// A job on the default printer, without a dialog. Nothing when the computer has no printer.
-    virtual std::unique_ptr<Printer> startJob(const QString& name) = 0;
+    virtual std::unique_ptr<Printer> startJob(const QString& name,
+                                              PageOrientation orientation = PageOrientation::PrintersOwn) = 0;
 };
 
 /// The computer's default printer.
 class SystemPrinters final : public Printers {
 public:
-    std::unique_ptr<Printer> startJob(const QString& name) override;
+    std::unique_ptr<Printer> startJob(const QString& name,
+                                      PageOrientation orientation = PageOrientation::PrintersOwn) override;
 };
 
-/// A PDF file of A4 pages for each job: `name`.pdf in a folder, replaced by a later job of that name.
+/// A PDF file of A4 pages, upright unless a job asks otherwise, for each job: `name`.pdf in a folder, replaced by a
+/// later job of that name.
 class PdfPrinters final : public Printers {
 public:
     explicit PdfPrinters(QString folder) : m_folder{std::move(folder)} {}
@@ -53,7 +62,8 @@ public:
     /// A computer without a printer.
     void setAvailable(bool available) { m_available = available; }
 
-    std::unique_ptr<Printer> startJob(const QString& name) override;
+    std::unique_ptr<Printer> startJob(const QString& name,
+                                      PageOrientation orientation = PageOrientation::PrintersOwn) override;
     QString fileOf(const QString& name) const;
 
 private:

@@ -322,6 +322,14 @@ QPushButton* buttonFor(Button& button, const QString& name) {
     return widget;
 }
 
+QPushButton* pictureButtonFor(Button& button, const QString& name, QStyle::StandardPixmap picture) {
+    QPushButton* widget = buttonFor(button, name);
+    widget->setIcon(widget->style()->standardIcon(picture));
+    widget->setIconSize({28, 28});
+    widget->setFixedSize(52, 40);
+    return widget;
+}
+
 QCheckBox* checkBoxFor(Check& check, const QString& name) {
     auto* widget = new QCheckBox;
     follow(check, widget, name, [&check, widget] {
@@ -329,6 +337,7 @@ QCheckBox* checkBoxFor(Check& check, const QString& name) {
         widget->setChecked(check.isChecked());
     });
     QObject::connect(widget, &QCheckBox::clicked, &check, &Check::setChecked);
+    QObject::connect(&check, &Check::focusWanted, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
     return widget;
 }
 

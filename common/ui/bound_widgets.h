@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -43,6 +44,9 @@ FittedLabel* labelFor(const Label& label, const QString& name, const QFont& font
 void makeClickable(Label& label, QWidget* widget);
 QGroupBox* groupFor(const Frame& frame, const QString& name);
 QPushButton* buttonFor(Button& button, const QString& name);
+/// A button that shows one of the style's pictures in place of a caption, as the archives' step arrows do; its
+/// tooltip says what it does.
+QPushButton* pictureButtonFor(Button& button, const QString& name, QStyle::StandardPixmap picture);
 QCheckBox* checkBoxFor(Check& check, const QString& name);
 /// A one-line box: Enter in it presses the window's default button.
 QLineEdit* lineFor(TextBox& box, const QString& name);

@@ -14,20 +14,12 @@ namespace {
 /// The grid's widths are twips, 15 to a pixel.
 constexpr double PixelsPerTwip = 1.0 / 15;
 
-QPushButton* arrow(Button& button, const QString& name, QStyle::StandardPixmap picture) {
-    QPushButton* widget = buttonFor(button, name);
-    widget->setIcon(widget->style()->standardIcon(picture));
-    widget->setIconSize({28, 28});
-    widget->setFixedSize(52, 40);
-    return widget;
-}
-
 /// The buttons of a tab, its title and what it shows.
 void fillTab(QWidget* page, ViewPanel& panel, int tab, Label& title, const QString& titleName, QWidget* content,
              Button& print, const QString& printName) {
     auto* head = new QHBoxLayout;
-    head->addWidget(arrow(panel.ComChasMin[tab], elementName("ComChasMin", tab), QStyle::SP_ArrowLeft));
-    head->addWidget(arrow(panel.ComChasPlus[tab], elementName("ComChasPlus", tab), QStyle::SP_ArrowRight));
+    head->addWidget(pictureButtonFor(panel.ComChasMin[tab], elementName("ComChasMin", tab), QStyle::SP_ArrowLeft));
+    head->addWidget(pictureButtonFor(panel.ComChasPlus[tab], elementName("ComChasPlus", tab), QStyle::SP_ArrowRight));
     QPushButton* calendar = buttonFor(panel.KalendarTab[tab], elementName("KalendarTab", tab));
     calendar->setFixedHeight(40);
     head->addWidget(calendar);

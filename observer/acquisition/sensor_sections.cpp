@@ -331,7 +331,7 @@ void ReadDatchikNGO(Workstation& station, DeviceExchange& exchange, KOMPortList&
     for (const End end : Ends)
         for (const Kit kit : Kits)
             processing.NGOList2Min[end][kit] = {};
-    processing.NGOLogScale = true;
+    processing.LogScaleNGO = true;
 
     SectionReader reader{clouds, station, exchange, registry};
     reader.read();

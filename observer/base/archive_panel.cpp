@@ -25,11 +25,16 @@ std::vector<SeriesLook> cloudChartLooks() {
 HourlyTablePage::HourlyTablePage() {
     Grid1.setSize(25, 17);
     Grid1.setFixed(1, 1);
+    // In twips: the hour, then the values; weather and clouds are texts.
+    for (int column = 0; column < Grid1.columns(); ++column)
+        Grid1.setColumnWidth(column, column == 7 ? 1500 : column == 8 ? 1100 : 800);
 }
 
 ThreeHourTablePage::ThreeHourTablePage() {
     Grid2.setSize(181, 34);
     Grid2.setFixed(1, 1);
+    for (int column = 0; column < Grid2.columns(); ++column)
+        Grid2.setColumnWidth(column, 800);
 }
 
 MinuteTablePage::MinuteTablePage() {
@@ -76,6 +81,14 @@ CloudChartPage::CloudChartPage() {
 ArchivePanel::ArchivePanel() {
     for (Button& button : KalendarTab)
         button.setCaption("Календарь");
+    using namespace archive_view;
+    ComChasMin[HourlyTable].setToolTip("Вывод таблицы за предыдущие сутки");
+    ComChasPlus[HourlyTable].setToolTip("Вывод таблицы за следующие сутки");
+    ComChasMin[Journal].setToolTip("Вывод журнала за предыдущие сутки");
+    ComChasPlus[Journal].setToolTip("Вывод журнала за следующие сутки");
+    ComChasMin[ThreeHourTable].setToolTip("Вывод таблицы за предыдущие три часа");
+    ComChasPlus[ThreeHourTable].setToolTip("Вывод таблицы за следующие три часа");
+    journal.TextArx.setLocked(true);
 }
 
 } // namespace nuvra::observer

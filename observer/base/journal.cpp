@@ -6,9 +6,13 @@
 
 namespace nuvra::observer {
 
+QString journalFile(const Folder& archive, QDate date) {
+    return dayFolder(archive, date).file("GUR" + date.toString("dd_MM") + ".GUR");
+}
+
 void Journal::SetGurnalPath(const Folder& archive, QDate date) {
     MakeArhFolders(archive, date);
-    m_file.setPath(dayFolder(archive, date).file("GUR" + date.toString("dd_MM") + ".GUR"));
+    m_file.setPath(journalFile(archive, date));
 }
 
 void Journal::ZapisGurnal(QString text) {

@@ -7,6 +7,9 @@
 
 namespace nuvra::observer {
 
+/// The journal file of a day: GURdd_MM.GUR in the day's folder of the archive.
+QString journalFile(const Folder& archive, QDate date);
+
 /// The day journal ("gurnal"): one file in each day's folder, of records "hh:mm:ss text=".
 class Journal {
 public:

@@ -81,7 +81,7 @@ struct ProcessingState {
     ByPlace<StatList> NGOStateList;          ///< the state of each place's cloud base, over 10 minutes
     ByPlace<ByKit<StatList>> PelengList1Min; ///< a ПЕЛЕНГ's visibility, over 1 minute
 
-    bool NGOLogScale = false;           ///< the cloud chart's height axis is logarithmic
+    bool LogScaleNGO = false;           ///< the cloud chart's height axis is logarithmic
     DateTime VremyaVyboraNGO;           ///< when a cloud-base kit was last chosen
     float OsadkiHour = 0;               ///< precipitation of this hour so far, mm
     QString UprugostSrok = " ПР.Е=нет"; ///< the vapour pressure of the last half-hour term, as the tooltips end

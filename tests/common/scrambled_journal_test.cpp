@@ -59,4 +59,20 @@ TEST(ScrambledJournal, WaitingTextIsTriedOnceMoreAtTheEnd) {
     EXPECT_EQ(readScrambledJournal(files.path("journal")), "last=");
 }
 
+TEST(ScrambledJournal, RecordsEndAtEveryEndCharacterAndAnUnfinishedOneIsLeftOut) {
+    const struct {
+        QString text;
+        QStringList records;
+    } cases[] = {
+        {"", {}},
+        {"10:00:00 один=10:00:05 два=", {"10:00:00 один=", "10:00:05 два="}},
+        {"10:00:00 a=b=", {"10:00:00 a=", "b="}},
+        {"10:00:00 a==", {"10:00:00 a=", "="}},
+        {"10:00:00 полная=10:00:01 недопис", {"10:00:00 полная="}},
+        {"без конца", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(completeRecords(c.text, '='), c.records) << c.text.toStdString();
+}
+
 } // namespace nuvra

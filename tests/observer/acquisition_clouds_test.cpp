@@ -357,7 +357,7 @@ TEST_F(CloudSections, KitsAreConfiguredByTypeWithTheirPeriodsNamesAndTheDvoCalib
     EXPECT_THAT(person.read, ElementsAre(period.arg("DATCHIK_NGO1"), period.arg("DATCHIK_NGO1"),
                                          period.arg("DATCHIK_NGO2"), unknown));
     EXPECT_TRUE(station.processing.NGOList10Min[Place::Middle].Values.isEmpty());
-    EXPECT_TRUE(station.processing.NGOLogScale);
+    EXPECT_TRUE(station.processing.LogScaleNGO);
 }
 
 TEST_F(CloudSections, APlaceWithoutKitsHidesItsLabelUnlessItIsTheWorkingEndsAndAskNoPeriod) {

@@ -21,6 +21,7 @@ struct Paper {
     std::vector<std::vector<Printed>> pages;
     QStringList fonts;
     bool finished = false;
+    PageOrientation orientation = PageOrientation::PrintersOwn;
     int callsBeforeFault = -1;    ///< from then on every call fails, as when the printer is switched off
     double characterWidth = 0.25; ///< a character's width in millimetres for each point of its font
 };
@@ -62,8 +63,10 @@ private:
 
 class RecordingPrinters final : public Printers {
 public:
-    std::unique_ptr<Printer> startJob(const QString&) override {
+    std::unique_ptr<Printer> startJob(const QString&,
+                                      PageOrientation orientation = PageOrientation::PrintersOwn) override {
         if (!available) return nullptr;
+        paper.orientation = orientation;
         return std::make_unique<RecordingPrinter>(paper);
     }
 

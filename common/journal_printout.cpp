@@ -1,0 +1,94 @@
+#include "common/journal_printout.h"
+
+#include "common/busy_pointer.h"
+#include "common/notices.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace nuvra {
+namespace {
+
+constexpr int FirstPageLines = 53;
+constexpr int PageLines = 58;
+constexpr int LongestLine = 89;
+constexpr int BreakWithin = 90;
+constexpr int ContinuationIndent = 15;
+/// The copy is written by the journal page a moment earlier; a busy file is tried this often.
+constexpr int OpenTries = 20;
+
+} // namespace
+
+const QString JournalNotPrinted = "Журнал на принтер не выведен." + NewLineCR + "Возможно принтер не включен";
+
+QStringList wrappedRecord(const QString& record) {
+    QStringList lines;
+    QString rest = record;
+    while (rest.size() > LongestLine) {
+        qsizetype blank = rest.lastIndexOf(' ', BreakWithin - 1);
+        // A break within the indent would leave the rest as long as it was.
+        if (!lines.isEmpty() && blank < ContinuationIndent) blank = -1;
+        const qsizetype cut = blank >= 0 ? blank + 1 : BreakWithin;
+        lines += rest.left(cut);
+        rest = QString(ContinuationIndent, ' ') + rest.mid(cut);
+    }
+    lines += rest;
+    return lines;
+}
+
+std::vector<QStringList> journalPages(const QStringList& records) {
+    std::vector<QStringList> pages(1);
+    int room = FirstPageLines;
+    for (const QString& record : records) {
+        const QStringList lines = wrappedRecord(record);
+        pages.back() += lines;
+        room -= static_cast<int>(lines.size());
+        if (room <= 0) {
+            pages.emplace_back();
+            room = PageLines;
+        }
+    }
+    return pages;
+}
+
+std::optional<QStringList> readJournalCopy(const QString& path) {
+    for (int attempt = 1; attempt <= OpenTries; ++attempt) {
+        if (const std::optional<QByteArray> bytes = readFile(path)) {
+            QStringList lines = decode(*bytes).split(QRegularExpression{"\r\n|\r|\n"});
+            if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+            return lines;
+        }
+        QCoreApplication::processEvents();
+    }
+    return std::nullopt;
+}
+
+bool printJournalCopy(Printers& printers, const QStringList& records, const JournalHeads& heads) {
+    const std::unique_ptr<Printer> printer = printers.startJob("Журнал");
+    if (!printer) return false;
+    const QSizeF area = printer->pageSize();
+    if (area.isEmpty()) return false;
+    PrinterPen pen{*printer};
+    const double margin = area.width() / 12;
+    pen.y = area.height() / 25;
+    if (!heads.title(pen, margin)) return false;
+
+    const BusyPointer busy;
+    const std::vector<QStringList> pages = journalPages(records);
+    for (int page = 0; page < std::ssize(pages); ++page) {
+        if (page > 0) {
+            if (!pen.newPage()) return false;
+            QCoreApplication::processEvents();
+        }
+        if (!heads.page(pen, margin, page + 1)) return false;
+        for (const QString& line : pages[page]) {
+            pen.x = margin;
+            if (!pen.printLine(line)) return false;
+        }
+    }
+    return pen.finish();
+}
+
+} // namespace nuvra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/printer_pen.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The printout of a journal copy, the records that a journal page shows, one a line: a title above the first page,
+// a head on every page, and pages of a fixed count of lines.
+namespace nuvra {
+
+/// What the printout says when it did not come out.
+extern const QString JournalNotPrinted;
+
+/// The lines that a record takes on paper. A record of 90 characters or more is broken after its last blank within
+/// the first 90, else after the 90th, and what follows goes on indented lines, broken again in the same way.
+QStringList wrappedRecord(const QString& record);
+
+/// The lines of the printout page by page, each record already wrapped: 53 on the first page, 58 on every later one.
+/// A page that the last line fills is followed by one more, which has only its head.
+std::vector<QStringList> journalPages(const QStringList& records);
+
+/// The copy's lines, in Windows-1251. A copy that is being written is tried again a few times, with the program's
+/// events served in between; nothing when it still cannot be read.
+std::optional<QStringList> readJournalCopy(const QString& path);
+
+/// The heads that tell one journal printout from another. Each prints from where the pen stands and leaves it
+/// below itself; `margin` is the left edge of the records.
+struct JournalHeads {
+    std::function<bool(PrinterPen& pen, double margin)> title; ///< above the first page's head
+    std::function<bool(PrinterPen& pen, double margin, int page)>
+        page; ///< on every page, from 1; sets the records' font
+};
+
+/// Prints the records of a journal copy on a job of the default printer. False when a step fails, and then nothing
+/// comes out.
+bool printJournalCopy(Printers& printers, const QStringList& records, const JournalHeads& heads);
+
+} // namespace nuvra
