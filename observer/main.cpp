@@ -1,3 +1,4 @@
+#include "common/ui/calendar_window.h"
 #include "common/ui/station_application.h"
 #include "observer/core/observer.h"
 #include "observer/core/ui/lights_window.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     Form1 window{observer.station()};
     window.previewKeys(observer.keys());
     ChooseOgniWindow lightsWindow{observer.frmChooseOgni()};
+    KalendarWindow kalendar{observer.archive().kalendar(), &window};
     const InstrumentWindows instrumentWindows{observer.dialogs(), &window};
     const ReportEntryWindows reportEntryWindows{observer.entry(), &window};
     QObject::connect(&observer, &Observer::ended, [](Observer::Ending ending) {

@@ -76,6 +76,7 @@ bool Observer::Main() {
     armTimetable(m_station);
     decideDayPhase();
     m_cycle.start();
+    m_archive.start();
     if (!m_station.panel.VidTelegr.items().empty()) m_station.panel.VidTelegr.setIndex(0);
     m_station.windows.opened(WindowStack::MainWindow);
     m_keys.languages.fill(); // as the main window appears

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "observer/acquisition/kom_file.h"
+#include "observer/archive/archive.h"
 #include "observer/core/main_cycle.h"
 #include "observer/core/main_keys.h"
 #include "observer/dialogs/instrument_dialogs.h"
@@ -34,6 +35,8 @@ public:
     ReportEntry& entry() { return m_entry; }
     /// The main window's keys: the language list and the pop-up of the current data.
     MainKeys& keys() { return m_keys; }
+    /// The archive's pages: tables, journal and charts.
+    Archive& archive() { return m_archive; }
 
 signals:
     /// Nothing runs any more, and the process should end.
@@ -58,6 +61,7 @@ private:
     InstrumentDialogs m_dialogs{m_station, m_cycle.poll()};
     ReportEntry m_entry{m_station};
     MainKeys m_keys{m_station};
+    Archive m_archive{m_station, m_database};
     KOMPortList m_descriptionFiles; // every instrument line registered
     Timer m_exitWait;               // for the last instrument request to leave
     bool m_exiting = false;

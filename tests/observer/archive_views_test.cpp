@@ -26,15 +26,15 @@ protected:
         rig->set("Kurs_Synop", "70");
         ASSERT_TRUE(rig->start());
         rig->clock.advance(1s);
-        kalendar = std::make_unique<Kalendar>(rig->station().windows);
-        QObject::connect(kalendar.get(), &Kalendar::shownChanged, kalendar.get(), [this](bool shown) {
+        kalendar = &rig->program->archive().kalendar();
+        QObject::connect(kalendar, &Kalendar::shownChanged, kalendar, [this](bool shown) {
             if (!shown) return;
             if (!pick.isValid()) return kalendar->CancBut.click();
             kalendar->SetVals(pick.day(), pick.month(), pick.year());
             kalendar->OkBut.click();
         });
-        journal = std::make_unique<JournalView>(station());
-        steps = std::make_unique<DateSteps>(station(), *kalendar, *journal);
+        journal = &rig->program->archive().journal();
+        steps = &rig->program->archive().steps();
         notices().clear();
     }
 
@@ -64,9 +64,9 @@ protected:
     }
 
     std::unique_ptr<ObserverRig> rig;
-    std::unique_ptr<Kalendar> kalendar;
-    std::unique_ptr<JournalView> journal;
-    std::unique_ptr<DateSteps> steps;
+    Kalendar* kalendar = nullptr;
+    JournalView* journal = nullptr;
+    DateSteps* steps = nullptr;
     QDate pick;
 };
 

@@ -45,7 +45,7 @@ struct MinuteTable : testing::Test {
 
     void start() {
         ASSERT_TRUE(rig.start());
-        grid = std::make_unique<MinuteGrid>(rig.station(), rig.database());
+        grid = &rig.program->archive().minutes();
     }
 
     /// The rows of one 15-s moment: the main row, and both kits of every runway end and place, the main kits selected
@@ -104,7 +104,7 @@ struct MinuteTable : testing::Test {
     }
 
     ObserverRig rig;
-    std::unique_ptr<MinuteGrid> grid;
+    MinuteGrid* grid = nullptr;
 };
 
 TEST_F(MinuteTable, ColumnsFollowTheListWhateverTheOrderOfTicking) {
