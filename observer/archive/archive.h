@@ -4,6 +4,7 @@
 #include "observer/archive/archive_dates.h"
 #include "observer/archive/archive_printouts.h"
 #include "observer/archive/cloud_chart.h"
+#include "observer/archive/day_charts.h"
 #include "observer/archive/journal_view.h"
 #include "observer/archive/minute_grid.h"
 
@@ -35,6 +36,7 @@ private:
     JournalView m_journal;
     DateSteps m_steps;
     MinuteGrid m_minutes;
+    DayCharts m_charts;
     CloudChart m_cloud;
     ArchivePrintouts m_printouts;
 };
