@@ -339,5 +339,29 @@ TEST_F(ArchiveViews, AJournalThatCannotBeReadLeavesNoOtherDaysRecordsInTheBoxOrT
     EXPECT_THAT(notices(), ElementsAre(JournalView::CopyUnwritable));
 }
 
+TEST_F(ArchiveViews, TurningToAPageDrawsItAndTheCloudChartFollowsTheClockFromTheStart) {
+    startAt("2031-03-14 10:15:00");
+    Panel& panel = station().panel;
+    const Chart& cloud = archive().cloud.TChart1;
+    // The ten-second check and refresh run from start-up, whatever page is shown.
+    rig->runUntil("2031-03-14 10:15:10");
+    EXPECT_EQ(Chart::timeOf(cloud.axis(Chart::Axis::Bottom).maximum), at("2031-03-14 10:15:10"));
+
+    panel.SSTab1.setIndex(page::MinuteTable);
+    EXPECT_EQ(archive().minutes.TimePicker.index(), 10);
+    EXPECT_EQ(archive().minutes.dgData.cell(0, 0), "Время");
+
+    panel.SSTab1.setIndex(page::Charts);
+    QStringList places;
+    for (const CheckList::Item& item : archive().charts.List2.items())
+        places += item.text;
+    EXPECT_EQ(places, (QStringList{"МК 250", "Середина ВПП", "МК 070"}));
+
+    panel.SSTab1.setIndex(page::CloudChart);
+    const std::vector<Choice::Item>& points = archive().cloud.OptViborIzm.items();
+    EXPECT_EQ(points.at(1).text, "Высота НГО курс 250");
+    EXPECT_EQ(points.at(2).text, "Высота НГО курс 070");
+}
+
 } // namespace
 } // namespace nuvra::observer

@@ -318,15 +318,27 @@ TEST_F(DayChartsTest, AFileThatCannotBeReadGivesANoticeAndAnEmptyChart) {
     build(controls, day_quantity::MDV, {0, 1, 2});
     ASSERT_THAT(values(controls), ElementsAre(1500));
 
+    // Locked by another program, the file is told about at once, and read again once it is free.
+    {
+        Database intruder{rig.files.path(ObserverRig::databaseOf("2031_03/14_03")), ObserverRig::Password};
+        intruder.query({"PRAGMA locking_mode = EXCLUSIVE"});
+        intruder.execute(std::vector{Statement{"DELETE FROM Kurs"}});
+        build(controls, day_quantity::MDV, {0, 1, 2});
+        EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 1);
+        EXPECT_THAT(values(controls), IsEmpty());
+    }
+    build(controls, day_quantity::MDV, {0, 1, 2});
+    EXPECT_THAT(values(controls), ElementsAre(1500));
+
     rig.database().close();
     build(controls, day_quantity::MDV, {0, 1, 2});
-    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 1);
+    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 2);
     for (int series = 0; series < chart.seriesCount(); ++series)
         EXPECT_THAT(values(controls, series), IsEmpty()) << series;
     build(controls, day_quantity::Temperature);
     EXPECT_THAT(values(controls), IsEmpty());
     EXPECT_FALSE(controls.frMinMax.isVisible());
-    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 2);
+    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 3);
 }
 
 TEST_F(DayChartsTest, TheArchiveWindowTakesTheIntervalLastClicked) {
