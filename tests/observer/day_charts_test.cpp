@@ -82,7 +82,7 @@ struct DayChartsTest : testing::Test {
     }
 
     /// Builds the chart of the quantity with the places ticked.
-    static void build(DayChartControls& controls, Index quantity, std::initializer_list<int> ticked = {0}) {
+    static void build(DayChartControls& controls, Index quantity, const std::vector<int>& ticked = {0}) {
         controls.List1.pick(quantity);
         controls.List2.setAllChecked(false);
         for (const int place : ticked)
@@ -277,7 +277,7 @@ TEST_F(DayChartsTest, TheExtremesShowOverValuesAndNeverOverAnEmptyChart) {
         const char* what;
         Index quantity;
         std::vector<double> stored;
-        std::initializer_list<int> ticked;
+        std::vector<int> ticked;
         std::optional<std::pair<QString, QString>> shown; // max, min
     };
     const std::vector<Case> cases{
