@@ -1,6 +1,7 @@
 #include "display/ui/archive_window.h"
 
 #include "common/ui/bound_widgets.h"
+#include "common/ui/dated_view_head.h"
 #include "common/ui/look.h"
 
 #include <QBoxLayout>
@@ -17,17 +18,8 @@ constexpr double PixelsPerTwip = 1.0 / 15;
 /// The buttons of a tab, its title and what it shows.
 void fillTab(QWidget* page, ViewPanel& panel, int tab, Label& title, const QString& titleName, QWidget* content,
              Button& print, const QString& printName) {
-    auto* head = new QHBoxLayout;
-    head->addWidget(pictureButtonFor(panel.ComChasMin[tab], elementName("ComChasMin", tab), QStyle::SP_ArrowLeft));
-    head->addWidget(pictureButtonFor(panel.ComChasPlus[tab], elementName("ComChasPlus", tab), QStyle::SP_ArrowRight));
-    QPushButton* calendar = buttonFor(panel.KalendarTab[tab], elementName("KalendarTab", tab));
-    calendar->setFixedHeight(40);
-    head->addWidget(calendar);
-    head->addSpacing(16);
-    FittedLabel* heading = labelFor(title, titleName, sansFont(20, QFont::Bold));
-    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    head->addWidget(heading, 1);
-    head->addWidget(buttonFor(print, printName));
+    QHBoxLayout* head = datedViewHead({panel.ComChasMin[tab], panel.ComChasPlus[tab], panel.KalendarTab[tab], tab},
+                                      title, titleName, print, printName, 20);
 
     auto* column = new QVBoxLayout{page};
     column->addLayout(head);

@@ -1,6 +1,7 @@
 #include "observer/archive/ui/dated_pages.h"
 
 #include "common/ui/bound_widgets.h"
+#include "common/ui/dated_view_head.h"
 #include "common/ui/look.h"
 
 #include <QBoxLayout>
@@ -12,24 +13,11 @@ namespace {
 /// The grids' widths are twips, 15 to a pixel.
 constexpr double PixelsPerTwip = 1.0 / 15;
 
-/// The row above a page's content: step back, step forward, the date picker, the title and the print button.
+/// The row above a page's content.
 QHBoxLayout* head(ArchivePanel& panel, archive_view::Index view, Label& title, const QString& titleName, Button& print,
                   const QString& printName) {
-    auto* row = new QHBoxLayout;
-    row->addWidget(pictureButtonFor(panel.ComChasMin[view], elementName("ComChasMin", view), QStyle::SP_ArrowLeft));
-    row->addWidget(pictureButtonFor(panel.ComChasPlus[view], elementName("ComChasPlus", view), QStyle::SP_ArrowRight));
-    QPushButton* calendar = buttonFor(panel.KalendarTab[view], elementName("KalendarTab", view));
-    calendar->setFixedHeight(40);
-    row->addWidget(calendar);
-    row->addSpacing(16);
-    FittedLabel* heading = labelFor(title, titleName, sansFont(18, QFont::Bold));
-    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    row->addWidget(heading, 1);
-    QPushButton* printButton = buttonFor(print, printName);
-    printButton->setFixedHeight(40);
-    printButton->setMinimumWidth(110);
-    row->addWidget(printButton);
-    return row;
+    return datedViewHead({panel.ComChasMin[view], panel.ComChasPlus[view], panel.KalendarTab[view], view}, title,
+                         titleName, print, printName, 18);
 }
 
 QTableWidget* table(const Grid& grid, const QString& name) {
