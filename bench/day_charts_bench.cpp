@@ -32,7 +32,19 @@ void threeHourChartOnAFullDay(benchmark::State& state, day_quantity::Index quant
 BENCHMARK_CAPTURE(threeHourChartOnAFullDay, visibility, day_quantity::MDV)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+BENCHMARK_CAPTURE(threeHourChartOnAFullDay, rvr, day_quantity::RVR)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(threeHourChartOnAFullDay, cloudBase, day_quantity::NGO)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(threeHourChartOnAFullDay, wind, day_quantity::Wind)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(threeHourChartOnAFullDay, gust, day_quantity::Gust)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(threeHourChartOnAFullDay, pressure, day_quantity::Pressure)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK_CAPTURE(threeHourChartOnAFullDay, temperature, day_quantity::Temperature)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(threeHourChartOnAFullDay, humidity, day_quantity::Humidity)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 

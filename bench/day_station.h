@@ -72,9 +72,8 @@ struct DayStation {
                                                        1.2, 2.3, -3.1, -5.2, kit == Kit::Main ? 1 : 0}));
             for (const Place place : Places)
                 for (const Kit kit : Kits)
-                    rows.push_back(
-                        table::NGO_MDV_RVR.insert({vremya, numberOf(place), numberOf(kit), NoData, 1100, 1200,
-                                                   kit == Kit::Main ? 1 : 0, kit == Kit::Main ? 1 : 0}));
+                    rows.push_back(table::NGO_MDV_RVR.insert({vremya, numberOf(place), numberOf(kit), 850, 1100, 1200,
+                                                              kit == Kit::Main ? 1 : 0, kit == Kit::Main ? 1 : 0}));
             rows.push_back(table::OsnZnacheniya.insert({vremya,           0,        NoData,   NoData, 10.0, 70,
                                                         1000.0,           1000.0,   1000.0,   1010.0, 5.0,  "SKC   ",
                                                         QString{18, ' '}, "      ", "      ", 0.0,    0.0,  -1000.0,

@@ -65,14 +65,22 @@ std::optional<QStringList> readJournalCopy(const QString& path) {
     return std::nullopt;
 }
 
+std::unique_ptr<JournalJob> JournalJob::start(Printers& printers) {
+    std::unique_ptr<Printer> printer = printers.startJob("Журнал");
+    if (!printer || printer->pageSize().isEmpty()) return nullptr;
+    return std::make_unique<JournalJob>(std::move(printer));
+}
+
+JournalJob::JournalJob(std::unique_ptr<Printer> job)
+    : printer{std::move(job)}, pen{*printer}, margin{printer->pageSize().width() / 12} {
+    pen.y = printer->pageSize().height() / 25;
+}
+
 bool printJournalCopy(Printers& printers, const QStringList& records, const JournalHeads& heads) {
-    const std::unique_ptr<Printer> printer = printers.startJob("Журнал");
-    if (!printer) return false;
-    const QSizeF area = printer->pageSize();
-    if (area.isEmpty()) return false;
-    PrinterPen pen{*printer};
-    const double margin = area.width() / 12;
-    pen.y = area.height() / 25;
+    const std::unique_ptr<JournalJob> job = JournalJob::start(printers);
+    if (!job) return false;
+    PrinterPen& pen = job->pen;
+    const double margin = job->margin;
     if (!heads.title(pen, margin)) return false;
 
     const BusyPointer busy;

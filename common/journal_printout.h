@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,19 @@ struct JournalHeads {
     std::function<bool(PrinterPen& pen, double margin)> title; ///< above the first page's head
     std::function<bool(PrinterPen& pen, double margin, int page)>
         page; ///< on every page, from 1; sets the records' font
+};
+
+/// A journal printout's job, with its pen where the title begins: a twelfth of the page's width from the left edge,
+/// which is also the records' margin, and a twenty-fifth of its height from the top.
+struct JournalJob {
+    /// Nothing when there is no printer, or its page has no room.
+    static std::unique_ptr<JournalJob> start(Printers& printers);
+
+    explicit JournalJob(std::unique_ptr<Printer> job);
+
+    std::unique_ptr<Printer> printer;
+    PrinterPen pen;
+    double margin;
 };
 
 /// Prints the records of a journal copy on a job of the default printer. False when a step fails, and then nothing

@@ -130,8 +130,8 @@ struct ValueLabel {
 
 class ChartView final : public QChartView {
 public:
-    explicit ChartView(Chart& chart) : m_chart{&chart}, m_plot{new QChart} {
-        setChart(m_plot); // the view owns it
+    // Given its chart at once: a chart set later would leave the view's own first one behind.
+    explicit ChartView(Chart& chart) : QChartView{new QChart}, m_chart{&chart}, m_plot{QChartView::chart()} {
         setRenderHint(QPainter::Antialiasing);
         setRubberBand(QChartView::NoRubberBand);
         // A new legend moves the plot and all its labels: partial updates would leave pieces of the old ones.

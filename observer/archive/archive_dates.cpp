@@ -38,7 +38,7 @@ void DateSteps::stepForward(archive_view::Index view) {
 }
 
 void DateSteps::chooseDay(archive_view::Index view) {
-    const std::optional<QDate> chosen = m_kalendar.chooseDay(m_station.TekVremya.date());
+    const std::optional<QDate> chosen = m_kalendar.chooseDay(m_station.now().date());
     if (!chosen) return;
     const DateTime date = midnight(*chosen);
     if (notBeforeArchive(date) && notAfterNow(date)) show(view, date);
@@ -68,8 +68,9 @@ void DateSteps::show(archive_view::Index view, DateTime date) {
     }
 }
 
+// The archive's start goes by the computer's clock, its end by the cycle's present second.
 bool DateSteps::notBeforeArchive(DateTime date) {
-    if (date >= archiveStart(m_station.TekVremya.date())) return true;
+    if (date >= archiveStart(m_station.now().date())) return true;
     m_station.notices.ShowMSG(OutsideArchive);
     return false;
 }

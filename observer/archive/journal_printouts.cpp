@@ -35,13 +35,10 @@ bool printRunning(PrinterPen& pen, double margin, const QStringList& lines) {
 }
 
 bool printReports(Printers& printers, const QStringList& records, const QString& caption) {
-    const std::unique_ptr<Printer> printer = printers.startJob("Журнал");
-    if (!printer) return false;
-    const QSizeF area = printer->pageSize();
-    if (area.isEmpty()) return false;
-    PrinterPen pen{*printer};
-    const double margin = area.width() / 12;
-    pen.y = area.height() / 25;
+    const std::unique_ptr<JournalJob> job = JournalJob::start(printers);
+    if (!job) return false;
+    PrinterPen& pen = job->pen;
+    const double margin = job->margin;
     // The workstation's name and the caption on two lines, with no empty line after them.
     if (!printSystem(pen, margin) || !pen.printLine(Workstation + NewLineCR + CaptionIndent + caption) ||
         !pen.setFont(Family, 10, false))

@@ -148,6 +148,35 @@ TEST_F(ArchiveViews, InJanuaryTheArchiveReachesBackToTheFirstOfDecember) {
     EXPECT_THAT(notices(), ElementsAre(OutsideArchive, OutsideArchive));
 }
 
+TEST_F(ArchiveViews, TheArchivesStartGoesByTheComputersClockWhileTheCycleIsStillInTheLastMonth) {
+    startAt("2031-02-28 23:59:58");
+    rig->clock.advance(1s);
+    // The computer's clock has turned the month; the cycle has not yet run its pass.
+    station().TekVremya = at("2031-02-28 23:59:59");
+    pick = {2031, 1, 31};
+    archive().KalendarTab[Hours].click();
+    EXPECT_THAT(notices(), ElementsAre(OutsideArchive));
+    EXPECT_EQ(dates().DataTablChas, QDate(2031, 2, 28));
+}
+
+TEST_F(ArchiveViews, TurningToAPageRedrawsItButChoosingItAgainDoesNot) {
+    startAt("2031-03-14 10:15:00");
+    writeJournal({2031, 3, 13}, "23:59:00 Вчерашняя запись=");
+    Choice& tabs = station().panel.SSTab1;
+    tabs.pick(page::HourlyTable);
+    EXPECT_EQ(archive().hours.LabZ_54.caption(), "Значения метеорологических величин за 14.03.2031г.");
+
+    dates().DataTablChas = {2031, 3, 13};
+    dates().DataGurnal = {2031, 3, 13};
+    tabs.pick(page::HourlyTable);
+    EXPECT_EQ(archive().hours.LabZ_54.caption(), "Значения метеорологических величин за 14.03.2031г.");
+    tabs.pick(page::Journal);
+    EXPECT_EQ(archive().journal.TextArx.text(), "23:59:00 Вчерашняя запись=\r\n");
+    tabs.pick(page::HourlyTable);
+    EXPECT_EQ(archive().hours.LabZ_54.caption(), "Значения метеорологических величин за 13.03.2031г.");
+    EXPECT_THAT(notices(), IsEmpty());
+}
+
 TEST_F(ArchiveViews, TheHourlyTableShowsEachHoursRecordUnderTheHourAtItsEnd) {
     startAt("2031-03-14 10:15:00");
     station().settings.MinMDV = 250;
@@ -308,6 +337,30 @@ TEST_F(ArchiveViews, AJournalThatCannotBeReadLeavesNoOtherDaysRecordsInTheBoxOrT
     archive().ComChasMin[Records].click();
     EXPECT_EQ(archive().journal.TextArx.text(), "23:59:00 Вчерашняя запись=\r\n");
     EXPECT_THAT(notices(), ElementsAre(JournalView::CopyUnwritable));
+}
+
+TEST_F(ArchiveViews, TurningToAPageDrawsItAndTheCloudChartFollowsTheClockFromTheStart) {
+    startAt("2031-03-14 10:15:00");
+    Panel& panel = station().panel;
+    const Chart& cloud = archive().cloud.TChart1;
+    // The ten-second check and refresh run from start-up, whatever page is shown.
+    rig->runUntil("2031-03-14 10:15:10");
+    EXPECT_EQ(Chart::timeOf(cloud.axis(Chart::Axis::Bottom).maximum), at("2031-03-14 10:15:10"));
+
+    panel.SSTab1.setIndex(page::MinuteTable);
+    EXPECT_EQ(archive().minutes.TimePicker.index(), 10);
+    EXPECT_EQ(archive().minutes.dgData.cell(0, 0), "Время");
+
+    panel.SSTab1.setIndex(page::Charts);
+    QStringList places;
+    for (const CheckList::Item& item : archive().charts.List2.items())
+        places += item.text;
+    EXPECT_EQ(places, (QStringList{"МК 250", "Середина ВПП", "МК 070"}));
+
+    panel.SSTab1.setIndex(page::CloudChart);
+    const std::vector<Choice::Item>& points = archive().cloud.OptViborIzm.items();
+    EXPECT_EQ(points.at(1).text, "Высота НГО курс 250");
+    EXPECT_EQ(points.at(2).text, "Высота НГО курс 070");
 }
 
 } // namespace

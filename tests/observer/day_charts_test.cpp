@@ -82,7 +82,7 @@ struct DayChartsTest : testing::Test {
     }
 
     /// Builds the chart of the quantity with the places ticked.
-    static void build(DayChartControls& controls, Index quantity, std::initializer_list<int> ticked = {0}) {
+    static void build(DayChartControls& controls, Index quantity, const std::vector<int>& ticked = {0}) {
         controls.List1.pick(quantity);
         controls.List2.setAllChecked(false);
         for (const int place : ticked)
@@ -277,7 +277,7 @@ TEST_F(DayChartsTest, TheExtremesShowOverValuesAndNeverOverAnEmptyChart) {
         const char* what;
         Index quantity;
         std::vector<double> stored;
-        std::initializer_list<int> ticked;
+        std::vector<int> ticked;
         std::optional<std::pair<QString, QString>> shown; // max, min
     };
     const std::vector<Case> cases{
@@ -318,15 +318,27 @@ TEST_F(DayChartsTest, AFileThatCannotBeReadGivesANoticeAndAnEmptyChart) {
     build(controls, day_quantity::MDV, {0, 1, 2});
     ASSERT_THAT(values(controls), ElementsAre(1500));
 
+    // Locked by another program, the file is told about at once, and read again once it is free.
+    {
+        Database intruder{rig.files.path(ObserverRig::databaseOf("2031_03/14_03")), ObserverRig::Password};
+        intruder.query({"PRAGMA locking_mode = EXCLUSIVE"});
+        intruder.execute(std::vector{Statement{"DELETE FROM Kurs"}});
+        build(controls, day_quantity::MDV, {0, 1, 2});
+        EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 1);
+        EXPECT_THAT(values(controls), IsEmpty());
+    }
+    build(controls, day_quantity::MDV, {0, 1, 2});
+    EXPECT_THAT(values(controls), ElementsAre(1500));
+
     rig.database().close();
     build(controls, day_quantity::MDV, {0, 1, 2});
-    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 1);
+    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 2);
     for (int series = 0; series < chart.seriesCount(); ++series)
         EXPECT_THAT(values(controls, series), IsEmpty()) << series;
     build(controls, day_quantity::Temperature);
     EXPECT_THAT(values(controls), IsEmpty());
     EXPECT_FALSE(controls.frMinMax.isVisible());
-    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 2);
+    EXPECT_EQ(rig.person->read.count(DayChartUnreadable), 3);
 }
 
 TEST_F(DayChartsTest, TheArchiveWindowTakesTheIntervalLastClicked) {
