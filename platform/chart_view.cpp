@@ -30,8 +30,19 @@ constexpr double ClickReach = 6;    // pixels from a marker's centre that still 
 constexpr int MarkerSize = 10;      // pixels
 constexpr int DefaultTimeTicks = 7; // labels of a time axis that has no step of its own
 constexpr int MostTimeTicks = 61;
-constexpr qreal LegendInset = 8;   // pixels between the legend and the plot's corner
+constexpr qreal LegendInset = 8;   // pixels between the plot and the legend beside it
 constexpr qreal LegendPadding = 6; // pixels around the legend's lines
+constexpr int RightMargin = 12;    // pixels right of the plot, for the time axis's last label
+constexpr int MostValueParts = 10; // a fixed value axis is labelled at no more than this many steps
+
+/// A round step (1, 2 or 5 times a power of ten) that divides `span` into at most `MostValueParts` parts.
+double roundStep(double span) {
+    const double least = span / MostValueParts;
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= least * (1 - 1e-9)) return factor * power;
+    return 10 * power;
+}
 
 QColor colourOf(const ChartSeries& series, const ChartPoint& point) {
     return point.color.isValid() ? point.color : series.look.color;
@@ -77,7 +88,7 @@ private:
     qint64 m_hourStart = 0;
 };
 
-//// The labels of a time axis: every `labelStep`, or else every round number of minutes or hours that divides the
+/// The labels of a time axis: every `labelStep`, or else every round number of minutes or hours that divides the
 /// axis into at most ten parts.
 int timeTicks(const ChartAxis& axis) {
     constexpr double Minute = 1.0 / 1440;
@@ -123,13 +134,15 @@ public:
     explicit ChartView(Chart& chart) : QChartView{new QChart}, m_chart{&chart}, m_plot{QChartView::chart()} {
         setRenderHint(QPainter::Antialiasing);
         setRubberBand(QChartView::NoRubberBand);
+        // A new legend moves the plot and all its labels: partial updates would leave pieces of the old ones.
+        setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         setMinimumSize(320, 240);
 
         m_plot->setAnimationOptions(QChart::NoAnimation);
         m_plot->legend()->hide(); // ours lists one line for each of the model's series
         m_plot->setBackgroundRoundness(0);
         m_plot->setDropShadowEnabled(false);
-        m_plot->setMargins(QMargins{4, 4, 12, 4});
+        m_plot->setMargins(QMargins{4, 4, RightMargin, 4});
         m_plot->setPlotAreaBackgroundVisible(true);
 
         QFont title = font();
@@ -297,7 +310,15 @@ private:
             log->setMinorTickCount(axis.minorTicks);
         } else if (auto* linear = qobject_cast<QValueAxis*>(m_values)) {
             linear->setMinorTickCount(axis.minorTicks);
-            if (axis.automatic) linear->applyNiceNumbers();
+            if (axis.automatic) {
+                linear->setTickType(QValueAxis::TicksFixed);
+                linear->applyNiceNumbers();
+            } else {
+                // A fixed range seldom divides into round parts: label round values inside it instead.
+                linear->setTickType(QValueAxis::TicksDynamic);
+                linear->setTickAnchor(0);
+                linear->setTickInterval(roundStep(high - low));
+            }
             m_frame.bottom = linear->min();
             m_frame.top = linear->max();
         }
@@ -427,13 +448,20 @@ private:
             y += box.height() + 2;
         }
         m_legend->setRect(0, 0, width + LegendPadding, y + LegendPadding - 2);
-        m_legend->setVisible(chart.isLegendVisible() && width > 0);
+        const bool shown = chart.isLegendVisible() && width > 0;
+        m_legend->setVisible(shown);
+        // The legend stands right of the plot, so that it never hides the latest values at the right edge.
+        const int right = shown ? static_cast<int>(std::ceil(m_legend->rect().width() + 2 * LegendInset)) : RightMargin;
+        if (m_plot->margins().right() != right) {
+            QMargins margins = m_plot->margins();
+            margins.setRight(right);
+            m_plot->setMargins(margins);
+        }
     }
 
     void placeOverlays() {
         m_frame.area = m_plot->plotArea();
-        const QRectF legend = m_legend->rect();
-        m_legend->setPos(m_frame.area.right() - legend.width() - LegendInset, m_frame.area.top() + LegendInset);
+        m_legend->setPos(m_frame.area.right() + LegendInset, m_frame.area.top());
 
         while (m_labelItems.size() < m_labels.size()) {
             auto* item = new QGraphicsSimpleTextItem{m_plot};

@@ -219,13 +219,27 @@ TEST_F(ChartOnScreen, ShowsTheLegendOnlyWhenAskedAndOnlyItsSeries) {
     const QImage shown = picture();
     EXPECT_GT(pixelsOf(shown, Green), 0);
     EXPECT_GT(pixelsOf(shown, Blue), 0);
-    // Near the top right corner, inside the plot.
+    // Near the top right corner.
     const QPointF symbol = patchesOf(shown, Green).front();
     EXPECT_GT(symbol.x(), shown.width() / 2);
     EXPECT_LT(symbol.y(), shown.height() / 3);
 
     chart.setLegendVisible(false);
     EXPECT_EQ(pixelsOf(picture(), Blue), 0);
+}
+
+TEST_F(ChartOnScreen, LegendLeavesTheLatestHighestValueInSight) {
+    Chart chart = dayChart();
+    // Lines as wide as the places' names, but no text in the markers' colour.
+    for (int series = 0; series < chart.seriesCount(); ++series)
+        chart.setSeriesTitle(series, QString(16, u' '));
+    fixLeftAxis(chart, 0, 10);
+    chart.addPoints(0, {at(1), at(9)}, {1, 9.7});
+    chart.setLegendVisible(true);
+    show(chart);
+
+    // The two markers and the legend's symbol: the legend covers neither marker.
+    EXPECT_EQ(patchesOf(picture(), Green).size(), 3u);
 }
 
 } // namespace
