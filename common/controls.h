@@ -106,8 +106,12 @@ public:
     /// Does nothing while the button is disabled.
     void click();
 
+    /// Asks the window to give the button the keyboard focus.
+    void setFocus() { emit focusWanted(); }
+
 signals:
     void clicked();
+    void focusWanted();
 };
 
 class Check : public Captioned {

@@ -70,9 +70,14 @@ bool TypingLayer::eventFilter(QObject* /*receiver*/, QEvent* event) {
     auto& key = static_cast<QKeyEvent&>(*event);
     // Shift+Alt switches the language: the Alt key is Alt whatever the system's layout calls it.
     if (key.key() == Qt::Key_Meta && isAltKey(key, m_codes)) KeyEventText::setKey(key, Qt::Key_Alt);
-    if (!m_typing) return false;
-    if (const std::optional<QString> text = retyped(key, *typingLayout(m_active), m_codes))
-        KeyEventText::set(key, *text, text->front().toUpper().unicode());
+    if (m_typing)
+        if (const std::optional<QString> text = retyped(key, *typingLayout(m_active), m_codes))
+            KeyEventText::set(key, *text, text->front().toUpper().unicode());
+    if (m_capsLock && key.text().size() == 1 && key.text().front().isLetter()) {
+        const QChar letter = key.text().front();
+        const bool small = key.modifiers().testFlag(Qt::ShiftModifier);
+        KeyEventText::set(key, small ? letter.toLower() : letter.toUpper(), key.key());
+    }
     return false;
 }
 

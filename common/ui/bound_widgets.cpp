@@ -319,6 +319,7 @@ QPushButton* buttonFor(Button& button, const QString& name) {
         }
     });
     QObject::connect(widget, &QPushButton::clicked, &button, &Button::click);
+    QObject::connect(&button, &Button::focusWanted, widget, [widget] { widget->setFocus(Qt::OtherFocusReason); });
     return widget;
 }
 

@@ -153,5 +153,28 @@ TEST(TypingLayer, KnowsTheLayoutsThatItTypesAndActivatesThem) {
     EXPECT_EQ(layer.activeName(), "00000419");
 }
 
+TEST(TypingLayer, ItsOwnCapsLockTypesCapitalsAndSmallLettersWithShift) {
+    TypingLayer layer{ScanCodes::X11};
+    qApp->installEventFilter(&layer);
+    const auto typed = [](QString text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        KeyProbe probe;
+        QKeyEvent press{QEvent::KeyPress, Qt::Key_Q, modifiers, X11Q, 0, 0, text};
+        QApplication::sendEvent(&probe, &press);
+        return probe.text;
+    };
+    EXPECT_FALSE(layer.capsLockOn());
+    EXPECT_EQ(typed("q"), "q");
+    layer.pressCapsLock();
+    EXPECT_TRUE(layer.capsLockOn());
+    EXPECT_EQ(typed("q"), "Q");
+    EXPECT_EQ(typed("Q"), "Q") << "the system's Caps Lock on as well";
+    EXPECT_EQ(typed("Q", Qt::ShiftModifier), "q");
+    EXPECT_EQ(typed("2"), "2");
+    layer.activate(TypingLayer::Russian);
+    EXPECT_EQ(typed("q"), "Й");
+    layer.pressCapsLock();
+    EXPECT_EQ(typed("q"), "й");
+}
+
 } // namespace
 } // namespace nuvra

@@ -89,9 +89,17 @@ public:
         return {};
     }
 
+    bool capsLockOn() const override { return capsLock; }
+    void pressCapsLock() override {
+        capsLock = !capsLock;
+        ++capsLockPresses;
+    }
+
     std::vector<Layout> layouts{{0x04090409, "00000409"}, {0x04190419, "00000419"}, {0x04220422, "00000422"}};
     Handle active = 0x04090409;
     std::vector<Handle> activations;
+    bool capsLock = false;
+    int capsLockPresses = 0;
 };
 
 /// A silent WAV file.
