@@ -323,7 +323,7 @@ bool ChangeGroup::layerLoop() {
 void ChangeGroup::switchLayer(int layer, bool on) {
     Choice& amount = layer == 2 ? cbLay2 : cbLay3;
     Choice& type = layer == 2 ? cbCB2 : cbCB3;
-    switchTo(MaskEdBox[4 + layer], on);
+    switchTo(MaskEdBox[5 + layer], on);
     switchTo(amount, on);
     switchTo(type, on);
 }
