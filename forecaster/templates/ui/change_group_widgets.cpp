@@ -104,6 +104,7 @@ int addChangeGroup(QGridLayout* grid, int row, ChangeGroup& group, QLayout* peri
     int columns = 0;
     const auto rowCaption = [&](const QString& text) {
         grid->addWidget(fieldCaption(text, elementName("Label1", captions++)), row, 0, Left);
+        grid->setRowMinimumHeight(row, FieldRowHeight);
     };
     const auto columnCaptions = [&](std::initializer_list<std::pair<int, QString>> texts) {
         for (const auto& [column, text] : texts)

@@ -19,6 +19,8 @@ namespace nuvra::forecaster {
 /// larger, in the same proportion as the forms' own 8.25 and 11.25 points.
 inline constexpr int FieldPixels = 15;
 inline constexpr int CaptionPixels = 20;
+/// The height of a row of fields, so that rows stand apart while a column caption sits close above its field.
+inline constexpr int FieldRowHeight = 36;
 
 /// Times New Roman, or Liberation Serif where it is missing.
 QFont editorFont(int pixelSize, bool italic, bool bold = false);

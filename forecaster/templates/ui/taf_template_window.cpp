@@ -5,7 +5,6 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace nuvra::forecaster {
@@ -20,6 +19,7 @@ void addBaseForecast(QGridLayout* grid, FormTAF& form) {
     int columns = 0;
     const auto rowCaption = [&](const QString& text) {
         grid->addWidget(fieldCaption(text, elementName("Label3", captions++)), row, 0, Left);
+        grid->setRowMinimumHeight(row, FieldRowHeight);
     };
     const auto columnCaptions = [&](std::initializer_list<std::pair<int, QString>> texts) {
         for (const auto& [column, text] : texts)
@@ -87,7 +87,7 @@ void addBaseForecast(QGridLayout* grid, FormTAF& form) {
 QGridLayout* gridIn(QWidget* frame) {
     auto* grid = new QGridLayout{frame};
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(0);
     grid->setContentsMargins(12, 8, 12, 10);
     return grid;
 }
@@ -133,16 +133,13 @@ TafTemplateWindow::TafTemplateWindow(FormTAF& form, QWidget* owner)
     addButton(form.Command1, "Command1");
     addButton(form.Command2, "Command2");
     column->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void TafTemplateWindow::keyPressEvent(QKeyEvent* event) {
-    // The form has no default button: Enter in a field composes nothing. A button that has the focus takes Enter
-    // itself.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    ModalWidget::keyPressEvent(event);
+    // A dialog that shows makes its first button the default one; this form has none, and a button takes Enter only
+    // while it has the focus.
+    connect(&form, &ModalWindow::shownChanged, this, [this](bool shown) {
+        if (shown)
+            for (QPushButton* widget : findChildren<QPushButton*>())
+                widget->setDefault(false);
+    });
 }
 
 } // namespace nuvra::forecaster

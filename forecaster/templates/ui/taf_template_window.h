@@ -10,9 +10,6 @@ namespace nuvra::forecaster {
 class TafTemplateWindow : public ModalWidget {
 public:
     TafTemplateWindow(FormTAF& form, QWidget* owner);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace nuvra::forecaster

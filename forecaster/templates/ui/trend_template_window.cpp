@@ -21,7 +21,8 @@ void addEditingBox(QBoxLayout* column, const QString& caption, const QString& ca
     palette.setColor(QPalette::Base, shade::OpenField);
     palette.setColor(QPalette::Text, shade::EditingText);
     editor->setPalette(palette);
-    editor->setMinimumSize(420, 170);
+    editor->setMinimumWidth(420);
+    editor->setFixedHeight(150);
     column->addWidget(editor, 1);
 }
 
@@ -39,7 +40,7 @@ TrendTemplateWindow::TrendTemplateWindow(FormTrend& form, QWidget* owner)
     auto* fields = new QGridLayout;
     left->addLayout(fields);
     fields->setHorizontalSpacing(10);
-    fields->setVerticalSpacing(4);
+    fields->setVerticalSpacing(0);
     // The period as the forecaster types it, in three boxes that each fill their part of the period box.
     auto* period = new QHBoxLayout;
     period->setSpacing(6);

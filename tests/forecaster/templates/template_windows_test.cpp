@@ -34,12 +34,18 @@ struct TemplateWindowsTest : testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    /// Clicks into a field and types, as the operator does; the keys go wherever the focus is.
+    /// Types as the operator does: each key goes wherever the focus is at that moment.
+    static void type(const QString& keys) {
+        for (const QChar key : keys)
+            QTest::keyClicks(QApplication::focusWidget(), key);
+    }
+
+    /// Clicks into a field and types.
     static void typeInto(QWidget& window, const QString& name, const QString& keys) {
         QWidget* field = in(window, name);
         field->setFocus(Qt::MouseFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), field) << name.toStdString();
-        QTest::keyClicks(QApplication::focusWidget(), keys);
+        type(keys);
     }
 
     /// Chooses an item of a list on the screen by its text.
@@ -53,9 +59,10 @@ struct TemplateWindowsTest : testing::Test {
 
     static void click(QWidget& window, const QString& name) { QTest::mouseClick(in(window, name), Qt::LeftButton); }
 
+    /// The colour that fills the field's box: a list's face, an entry box's or a tick box's inside.
     static QColor ground(QWidget& window, const QString& name) {
         QWidget* field = in(window, name);
-        return field->palette().color(field->backgroundRole());
+        return field->palette().color(qobject_cast<QComboBox*>(field) ? QPalette::Button : QPalette::Base);
     }
 
     ManualClock clock{at("2031-03-14 09:28:00")};
@@ -108,10 +115,7 @@ TEST_F(TemplateWindowsTest, NosigGreysTheFieldsOutAndBecmgOpensThemOnLightYellow
     // Layer 1 starts at SKC, which takes no height.
     EXPECT_FALSE(in(trendScreen, "MaskEdBox_6")->isEnabled());
     EXPECT_FALSE(in(trendScreen, "cbLay2")->isEnabled());
-    // A tick box shows its colour inside its box, and the tick stays on it.
-    auto* wind = in<QCheckBox>(trendScreen, "Check1_1");
-    EXPECT_TRUE(wind->isChecked());
-    EXPECT_EQ(wind->palette().color(QPalette::Base), shade::OpenField);
+    EXPECT_TRUE(in<QCheckBox>(trendScreen, "Check1_1")->isChecked());
 }
 
 TEST_F(TemplateWindowsTest, TheFocusMovesOnWhenABoxIsFull) {
@@ -119,9 +123,9 @@ TEST_F(TemplateWindowsTest, TheFocusMovesOnWhenABoxIsFull) {
     choose(trendScreen, "cbPoint", "TEMPO");
     typeInto(trendScreen, "MaskEdBox_1", "24");
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_1");
-    QTest::keyClicks(QApplication::focusWidget(), "0");
+    type("0");
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_2");
-    QTest::keyClicks(QApplication::focusWidget(), "08");
+    type("08");
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_3");
     EXPECT_EQ(in<QLineEdit>(trendScreen, "MaskEdBox_1")->text(), "240");
 }
@@ -175,7 +179,7 @@ TEST_F(TemplateWindowsTest, EscapeClosesNeitherWindow) {
 TEST_F(TemplateWindowsTest, TheTafIsComposedByItsButtonAndNotByEnter) {
     open(taf, tafScreen);
     typeInto(tafScreen, "MaskTAF_0", "ZZZZ");
-    QTest::keyClicks(QApplication::focusWidget(), "1"); // typed on past the end of the full box
+    type("1"); // typed on past the end of the full box
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskTAF_1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(in<QPlainTextEdit>(tafScreen, "ManualTAF")->toPlainText(), "MAMA МЫЛА РАМУ.");
