@@ -29,17 +29,21 @@ public:
 
     // Frame "TAF": the header and the base forecast. Every box has a blank prompt.
     Frame Frame1{"TAF"};
-    Choice cbTAF;                      ///< "TAF" or "TAF AMD"
-    std::array<MaskedBox, 11> MaskTAF; ///< 0 location, 1 issue time, 2 validity, 3 direction, 4 speed, 5 gust,
-                                       ///< 6 visibility, 7 weather code, 8 to 10 the layers' heights
-    Check ckP1;                        ///< "P" before the speed
-    Check ckG;                         ///< a gust
-    Check ckP2;                        ///< "P" before the gust
-    Choice cbPOGODA;                   ///< the weather's intensity: FBL, MOD, HVY
-    std::array<Check, 3> ckTAF;        ///< 0 weather, 1 layer 2, 2 layer 3
-    Choice cbLay11;                    ///< layer 1's amount, CloudAmount
-    Choice cbCB11;                     ///< layer 1's type: CB, TCU, or none (index 2)
-    Choice cbLay22;                    ///< FEW, SCT, BKN, OVC
+    Choice cbTAF; ///< "TAF" or "TAF AMD"
+    /// 0 location, 1 issue time, 2 validity, 3 direction, 4 speed, 5 gust, 6 visibility, 7 weather code, 8 to 10 the
+    /// layers' heights. Each box advances the focus to the next one when it is full and the forecaster types on.
+    std::array<MaskedBox, 11> MaskTAF{{MaskedBox{"????", ' '}, MaskedBox{"######Z", ' '}, MaskedBox{"######", ' '},
+                                       MaskedBox{"AAA", ' '}, MaskedBox{"###", ' '}, MaskedBox{"###", ' '},
+                                       MaskedBox{"AAAA?", ' '}, MaskedBox{"????", ' '}, MaskedBox{"###", ' '},
+                                       MaskedBox{"###", ' '}, MaskedBox{"###", ' '}}};
+    Check ckP1;                 ///< "P" before the speed
+    Check ckG;                  ///< a gust
+    Check ckP2;                 ///< "P" before the gust
+    Choice cbPOGODA;            ///< the weather's intensity: FBL, MOD, HVY
+    std::array<Check, 3> ckTAF; ///< 0 weather, 1 layer 2, 2 layer 3
+    Choice cbLay11;             ///< layer 1's amount, CloudAmount
+    Choice cbCB11;              ///< layer 1's type: CB, TCU, or none (index 2)
+    Choice cbLay22;             ///< FEW, SCT, BKN, OVC
     Choice cbCB22;
     Choice cbLay33;
     Choice cbCB33;
@@ -57,12 +61,20 @@ public:
 
 private:
     void load() override;
+    /// Every control of the header, the base forecast, the change group and the hand-editing box as designed; no
+    /// handler runs meanwhile.
     void design();
     void compose();
+    void manualEdited();
     void gustTicked();
     void groupTicked(int index);
     void layer1Chosen();
     void rejected(int box, int position);
+    /// Layer 2 or 3 of the base forecast (1 or 2): its amount, type and height.
+    void switchLayer(int layer, bool on);
+
+    bool m_designing = false;
+    QString m_manualText; // what ManualTAF held at its last change, so that only a change of its text is followed
 };
 
 } // namespace nuvra::forecaster
