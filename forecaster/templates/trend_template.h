@@ -45,11 +45,16 @@ public:
 
 private:
     void load() override;
+    /// "Ввод": the editing boxes into the main window's TREND boxes, and the form hidden but still loaded.
     void enter();
+    /// The composition, and both editing boxes from its texts.
     void compose();
+    /// An empty box that gets the focus starts again at its first position.
     void boxEntered(int box);
-    void fillPeriod();
+    /// The visible period boxes follow the period box's switching and fill its text.
+    void followPeriod();
 
+    bool m_followingPeriod = false; // the period box is being filled from the visible boxes
     TextBox& m_TextTrend;
     TextBox& m_TextTrendMetrep;
 };

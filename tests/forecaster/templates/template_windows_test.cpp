@@ -1,0 +1,195 @@
+#include "forecaster/templates/ui/taf_template_window.h"
+#include "forecaster/templates/ui/trend_template_window.h"
+#include "platform/manual_clock.h"
+#include "tests/support/operator.h"
+#include "tests/support/test_platform.h"
+#include "tests/support/testing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace nuvra::forecaster {
+namespace {
+
+struct TemplateWindowsTest : testing::Test {
+    TemplateWindowsTest() { windows.opened(WindowStack::MainWindow); }
+
+    template <typename Widget = QWidget>
+    static Widget* in(QWidget& window, const QString& name) {
+        auto* found = window.findChild<Widget*>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+
+    /// Shows the form and makes its window the one that takes the keys.
+    void open(auto& form, QWidget& window) {
+        form.Show();
+        ASSERT_TRUE(window.isVisible());
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    /// Types as the operator does: each key goes wherever the focus is at that moment.
+    static void type(const QString& keys) {
+        for (const QChar key : keys)
+            QTest::keyClicks(QApplication::focusWidget(), key);
+    }
+
+    /// Clicks into a field and types.
+    static void typeInto(QWidget& window, const QString& name, const QString& keys) {
+        QWidget* field = in(window, name);
+        field->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), field) << name.toStdString();
+        type(keys);
+    }
+
+    /// Chooses an item of a list on the screen by its text.
+    static void choose(QWidget& window, const QString& name, const QString& text) {
+        auto* list = in<QComboBox>(window, name);
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    static void click(QWidget& window, const QString& name) { QTest::mouseClick(in(window, name), Qt::LeftButton); }
+
+    /// The colour that fills the field's box: a list's face, an entry box's or a tick box's inside.
+    static QColor ground(QWidget& window, const QString& name) {
+        QWidget* field = in(window, name);
+        return field->palette().color(qobject_cast<QComboBox*>(field) ? QPalette::Button : QPalette::Base);
+    }
+
+    ManualClock clock{at("2031-03-14 09:28:00")};
+    WindowStack windows;
+    Notices notices{clock, windows};
+    Operator person{notices};
+    ListedLayouts keyboard;
+    TextBox TextTrend;
+    TextBox TextTrendMetrep;
+    FormTrend trend{windows, notices, keyboard, TextTrend, TextTrendMetrep};
+    FormTAF taf{windows, notices, keyboard};
+    TrendTemplateWindow trendScreen{trend, nullptr};
+    TafTemplateWindow tafScreen{taf, nullptr};
+};
+
+TEST_F(TemplateWindowsTest, EveryWidgetIsNamedAfterItsControlAndOnlyTheTafShowsThePeriodBox) {
+    trend.Show();
+    EXPECT_EQ(trendScreen.objectName(), "FormTrend");
+    for (const char* name :
+         {"cbPoint",    "MaskEdBox_1", "MaskEdBox_8", "Check1_0",     "Check1_8", "Check2_1", "Check2_2",
+          "cbIntensiv", "cbLay3",      "cbCB3",       "CheckFM",      "MaskFM",   "CheckTL",  "MaskTL",
+          "CheckAT",    "MaskAT",      "ManualMetar", "ManualMetrep", "Command1", "Command2", "Command3"})
+        EXPECT_TRUE(in(trendScreen, name)->isVisibleTo(&trendScreen)) << name;
+    EXPECT_EQ(trendScreen.findChild<QWidget*>("MaskEdBox_0"), nullptr);
+    EXPECT_FALSE(in(trendScreen, "Check1_2")->isVisibleTo(&trendScreen));
+    EXPECT_EQ(in<QPushButton>(trendScreen, "Command3")->text(), "Добавить TREND в окно ручного редактирования");
+
+    taf.Show();
+    EXPECT_EQ(tafScreen.objectName(), "FormTAF");
+    for (const char* name :
+         {"MaskEdBox_0", "cbTAF", "MaskTAF_0", "MaskTAF_10", "ckP1", "ckG", "ckP2", "cbPOGODA", "ckTAF_0", "ckTAF_2",
+          "cbLay11", "cbCB33", "Frame1", "Frame2", "Frame3", "ManualTAF", "Command3", "cbPoint", "Check1_8"})
+        EXPECT_TRUE(in(tafScreen, name)->isVisibleTo(&tafScreen)) << name;
+    EXPECT_EQ(in<QLineEdit>(tafScreen, "MaskEdBox_0")->text(), "FM____ TL____ AT____");
+    EXPECT_EQ(in<QPlainTextEdit>(tafScreen, "ManualTAF")->toPlainText(), "MAMA МЫЛА РАМУ.");
+}
+
+TEST_F(TemplateWindowsTest, NosigGreysTheFieldsOutAndBecmgOpensThemOnLightYellow) {
+    open(trend, trendScreen);
+    const QStringList fields{"MaskEdBox_1", "MaskEdBox_2", "MaskEdBox_4", "cbIntensiv", "cbLay1", "Check1_1"};
+    for (const QString& name : fields) {
+        EXPECT_FALSE(in(trendScreen, name)->isEnabled()) << name;
+        EXPECT_EQ(ground(trendScreen, name), shade::ClosedField) << name;
+    }
+    choose(trendScreen, "cbPoint", "BECMG");
+    for (const QString& name : fields) {
+        EXPECT_TRUE(in(trendScreen, name)->isEnabled()) << name;
+        EXPECT_EQ(ground(trendScreen, name), shade::OpenField) << name;
+    }
+    // Layer 1 starts at SKC, which takes no height.
+    EXPECT_FALSE(in(trendScreen, "MaskEdBox_6")->isEnabled());
+    EXPECT_FALSE(in(trendScreen, "cbLay2")->isEnabled());
+    EXPECT_TRUE(in<QCheckBox>(trendScreen, "Check1_1")->isChecked());
+}
+
+TEST_F(TemplateWindowsTest, TheFocusMovesOnWhenABoxIsFull) {
+    open(trend, trendScreen);
+    choose(trendScreen, "cbPoint", "TEMPO");
+    typeInto(trendScreen, "MaskEdBox_1", "24");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_1");
+    type("0");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_2");
+    type("08");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_3");
+    EXPECT_EQ(in<QLineEdit>(trendScreen, "MaskEdBox_1")->text(), "240");
+}
+
+TEST_F(TemplateWindowsTest, TheTrendTypedOnTheScreenComesIntoBothEditingBoxesAtEnter) {
+    open(trend, trendScreen);
+    choose(trendScreen, "cbPoint", "BECMG");
+    typeInto(trendScreen, "MaskFM", "1030");
+    typeInto(trendScreen, "MaskTL", "1200");
+    typeInto(trendScreen, "MaskEdBox_1", "24008"); // the focus goes from the direction on to the speed
+    typeInto(trendScreen, "MaskEdBox_3", "13");
+    typeInto(trendScreen, "MaskEdBox_4", "1500");
+    choose(trendScreen, "cbIntensiv", "HVY");
+    typeInto(trendScreen, "MaskEdBox_5", "TSRA");
+    choose(trendScreen, "cbLay1", "BKN");
+    choose(trendScreen, "cbCB1", "CB");
+    click(trendScreen, "Check1_7"); // layer 2 unticked takes layer 3 with it
+    EXPECT_FALSE(in(trendScreen, "Check1_8")->isEnabled());
+    typeInto(trendScreen, "MaskEdBox_6", "0040");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_THAT(person.read, IsEmpty());
+    EXPECT_EQ(in<QPlainTextEdit>(trendScreen, "ManualMetar")->toPlainText(),
+              "BECMG FM1030 TL1200 24008G13MPS 1500 +TSRA BKN0040CB ");
+    EXPECT_EQ(in<QPlainTextEdit>(trendScreen, "ManualMetrep")->toPlainText(),
+              "TREND BECMG FM1030 TL1200 240/08MPS MAX 13 VIS 1500M HVY TSRA BKN CB 0040M ");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1");
+
+    // A hand edit is what "Ввод" takes.
+    auto* metar = in<QPlainTextEdit>(trendScreen, "ManualMetar");
+    metar->setFocus();
+    metar->moveCursor(QTextCursor::End);
+    QTest::keyClicks(metar, "RMK");
+    click(trendScreen, "Command1");
+    EXPECT_FALSE(trendScreen.isVisible());
+    EXPECT_EQ(TextTrend.text(), "BECMG FM1030 TL1200 24008G13MPS 1500 +TSRA BKN0040CB RMK");
+}
+
+TEST_F(TemplateWindowsTest, EscapeClosesNeitherWindow) {
+    open(trend, trendScreen);
+    QTest::keyClick(&trendScreen, Qt::Key_Escape);
+    EXPECT_TRUE(trendScreen.isVisible());
+    click(trendScreen, "Command2");
+    EXPECT_FALSE(trendScreen.isVisible());
+
+    open(taf, tafScreen);
+    QTest::keyClick(&tafScreen, Qt::Key_Escape);
+    EXPECT_TRUE(tafScreen.isVisible());
+}
+
+TEST_F(TemplateWindowsTest, TheTafIsComposedByItsButtonAndNotByEnter) {
+    open(taf, tafScreen);
+    typeInto(tafScreen, "MaskTAF_0", "ZZZZ");
+    type("1"); // typed on past the end of the full box
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskTAF_1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(in<QPlainTextEdit>(tafScreen, "ManualTAF")->toPlainText(), "MAMA МЫЛА РАМУ.");
+
+    click(tafScreen, "Command3");
+    EXPECT_THAT(in<QPlainTextEdit>(tafScreen, "ManualTAF")->toPlainText().toStdString(),
+                testing::StartsWith("TAF ZZZZ Z  "));
+    click(tafScreen, "Command2");
+    EXPECT_FALSE(tafScreen.isVisible());
+}
+
+} // namespace
+} // namespace nuvra::forecaster
