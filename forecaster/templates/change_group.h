@@ -62,10 +62,15 @@ public:
 
 private:
     void pointChosen();
+    /// The change indicator's step for one ticked group; false when it ends the handler.
+    bool openGroup(int group);
     void groupTicked(int group);
+    void groupUnticked(int group);
     void intensityChosen();
     void layer1Chosen();
     void keyReleased(int box);
+    void visibilityTyped();
+    bool intensityIsNsw() const;
     /// Layers 2 and 3; false when layer 2 is not ticked and enabled, which ends the loop.
     bool layerLoop();
     void switchLayer(int layer, bool on);
