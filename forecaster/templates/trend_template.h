@@ -29,7 +29,9 @@ public:
     ChangeGroup group{Command3};
 
     // The period as the forecaster types it: each box, while its check box is ticked, fills its part of the period
-    // box MaskEdBox(0), which the composition reads and which is never shown.
+    // box MaskEdBox(0), which the composition reads and which is never shown; an unticked one leaves its part empty.
+    // The check boxes open and shut with the period box, the AT pair only while its mask has an AT part, and each box
+    // is open only while its check box is ticked too.
     Check CheckFM;
     MaskedBox MaskFM{"FM####"};
     Check CheckTL;
