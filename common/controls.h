@@ -253,6 +253,8 @@ public:
     void setItemVisible(int index, bool visible) { update(m_items.at(index).visible, visible); }
 
     int index() const { return m_index; }
+    /// The chosen item's text; empty while nothing is chosen.
+    QString text() const { return m_index == None ? QString{} : m_items[m_index].text; }
     /// An index outside the list is ignored.
     void setIndex(int index);
     /// The operator's choice: the same as setIndex, but the item already chosen is chosen again, and a new one is also

@@ -18,6 +18,8 @@
 #include "forecaster/report_items.h"
 #include "forecaster/settings.h"
 #include "forecaster/status_line.h"
+#include "forecaster/templates/taf_template.h"
+#include "forecaster/templates/trend_template.h"
 #include "forecaster/trend_entry.h"
 #include "forecaster/trend_handback.h"
 #include "forecaster/trend_words.h"
@@ -65,6 +67,11 @@ public:
     TrendEntry& trendEntry() { return m_entry; }
     JournalView& journalView() { return m_view; }
     AdditionalInfo& additionalInfo() { return m_additionalInfo; }
+    FormTrend& formTrend() { return m_formTrend; }
+    FormTAF& formTAF() { return m_formTAF; }
+
+    /// Shows the TAF editor. Nothing in the program calls it, and the TAF that it composes goes nowhere.
+    void ShowTAF() { m_formTAF.Show(); }
 
     Panel panel;
     WindowStack windows;
@@ -116,6 +123,9 @@ private:
         panel, m_settings.PathArh, m_messages, kalendar, notices, m_platform.printers, [this] { return now(); }};
     AdditionalInfo m_additionalInfo{panel,   m_settings.PathArh,       kalendar,
                                     notices, [this] { return now(); }, [this] { return m_TekVremya; }};
+    // The template editors, which no window of the program opens.
+    FormTrend m_formTrend{windows, notices, m_platform.keyboard, panel.TextTrend, panel.TextTrendMetrep};
+    FormTAF m_formTAF{windows, notices, m_platform.keyboard};
     ObserverLine m_line{m_platform.ports, m_platform.clock};
     FrameReception m_reception;
     Timer Timer1;

@@ -2,6 +2,8 @@
 #include "common/ui/notice_window.h"
 #include "common/ui/station_application.h"
 #include "forecaster/forecaster.h"
+#include "forecaster/templates/ui/taf_template_window.h"
+#include "forecaster/templates/ui/trend_template_window.h"
 #include "forecaster/ui/main_window.h"
 #include "forecaster/ui/trend_entry_windows.h"
 #include "platform/computer.h"
@@ -22,6 +24,9 @@ int main(int argc, char* argv[]) {
     const FormMSG notices{forecaster.notices, &window};
     KalendarWindow kalendar{forecaster.kalendar, &window};
     const TrendEntryWindows trendEntry{forecaster.trendEntry(), &window};
+    // Ready for the template editors, which nothing opens; the TAF editor has no owner window.
+    const TrendTemplateWindow trendTemplate{forecaster.formTrend(), &window};
+    const TafTemplateWindow tafTemplate{forecaster.formTAF(), nullptr};
     QObject::connect(&forecaster, &Forecaster::ended, [] { QApplication::exit(EXIT_SUCCESS); });
 
     if (!forecaster.start()) return EXIT_FAILURE;

@@ -21,19 +21,8 @@ constexpr std::array<BoxDesign, 9> BoxDesigns{{
     {"####", '_'},
 }};
 
-QString shownText(const Choice& list) {
-    return list.index() == Choice::None ? QString{} : list.items().at(list.index()).text;
-}
-
 bool isCavok(const MaskedBox& box) {
     return box.text().toUpper() == "CAVOK";
-}
-
-void switchTo(Control& field, bool on) {
-    if (on)
-        switchOn(field);
-    else
-        switchOff(field);
 }
 
 } // namespace
@@ -46,6 +35,13 @@ void switchOn(Control& field) {
 void switchOff(Control& field) {
     field.setEnabled(false);
     field.setBackColor(shade::ClosedField);
+}
+
+void switchTo(Control& field, bool on) {
+    if (on)
+        switchOn(field);
+    else
+        switchOff(field);
 }
 
 ChangeGroup::ChangeGroup(Button& Command3)
@@ -108,7 +104,7 @@ void ChangeGroup::design() {
 }
 
 bool ChangeGroup::intensityIsNsw() const {
-    return shownText(cbIntensiv) == "NSW";
+    return cbIntensiv.text() == "NSW";
 }
 
 void ChangeGroup::pointChosen() {

@@ -23,6 +23,8 @@ inline const QColor EditingText{0, 0, 128}; // the text of the boxes that the fo
 void switchOn(Control& field);
 /// Disables the field on the button face.
 void switchOff(Control& field);
+/// Switches the field on or off.
+void switchTo(Control& field, bool on);
 
 /// Cloud amounts of layer 1 by their list index.
 enum CloudAmount { SKC = 0, FEW = 1, SCT = 2, BKN = 3, OVC = 4, VV = 5, NSC = 6 };

@@ -46,10 +46,6 @@ constexpr NoticeLines NoticeTexts[] = {
 /// A part of the period that nothing was typed into.
 const QString NoPart = "____";
 
-QString shownText(const Choice& list) {
-    return list.index() == Choice::None ? QString{} : list.items().at(list.index()).text;
-}
-
 bool isIncomplete(const MaskedBox& box) {
     return box.text().contains('_');
 }
@@ -161,7 +157,7 @@ private:
     }
 
     Next weather() {
-        const QString intensity = shownText(g.cbIntensiv);
+        const QString intensity = g.cbIntensiv.text();
         const QString& code = g.MaskEdBox[5].text();
         const QString bare = code.trimmed();
         if (intensity != "NSW" && bare.isEmpty()) return fail(GroupFault::Weather);
@@ -183,7 +179,7 @@ private:
         const int amount = g.cbLay1.index();
         const QString& height = g.MaskEdBox[6].text();
         if (amount == SKC || amount == NSC) {
-            add(shownText(g.cbLay1), shownText(g.cbLay1)); // the last word, with no blank after it
+            add(g.cbLay1.text(), g.cbLay1.text()); // the last word, with no blank after it
             return Next::Complete;
         }
         if (amount == VV) {
@@ -209,8 +205,8 @@ private:
 
     void addLayer(const Choice& amountList, const Choice& typeList, const MaskedBox& heightBox) {
         constexpr int NoType = 2; // the blank entry of each type list
-        const QString amount = shownText(amountList);
-        const QString type = typeList.index() == NoType ? QString{} : shownText(typeList);
+        const QString amount = amountList.text();
+        const QString type = typeList.index() == NoType ? QString{} : typeList.text();
         const QString& height = heightBox.text();
         if (type.isEmpty())
             add(amount + height + ' ', amount + ' ' + height + "M ");

@@ -86,7 +86,7 @@ void MaskedBox::type(QChar character) {
     while (at < maxLength() && !isInput(at))
         ++at;
     if (at == maxLength() || !takes(m_positions[at].slot, character)) {
-        emit rejected(at == maxLength() ? at : m_caret);
+        emit rejected(at == maxLength() ? at : m_caret, character);
         return;
     }
     QString text = m_text;

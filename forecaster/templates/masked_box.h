@@ -63,7 +63,7 @@ public:
 
 signals:
     /// A character that the mask refused, and the position where it was typed; maxLength() past the end.
-    void rejected(int position);
+    void rejected(int position, QChar character);
     void keyReleased();
     void entered();
     void focusWanted();

@@ -8,21 +8,6 @@ namespace {
 constexpr int LastBox = 10;
 constexpr int TypeNone = 2; // the blank entry of a cloud-type list
 
-QString textOf(const Choice& choice) {
-    return choice.index() == Choice::None ? QString{} : choice.items().at(choice.index()).text;
-}
-
-/// Only blanks are trimmed, as the boxes' prompt is a blank.
-QString trimmed(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == ' ')
-        ++start;
-    while (end > start && text[end - 1] == ' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
 /// The intensity as a sign before the weather code; a text that is not an intensity (nothing chosen) stands as it is.
 QString signOf(const QString& intensity) {
     if (intensity == "FBL") return "-";
@@ -33,7 +18,7 @@ QString signOf(const QString& intensity) {
 
 /// A cloud type is written when its list can be reached and does not stand on its blank entry.
 QString typeOf(const Choice& type) {
-    return type.isEnabled() && type.index() != TypeNone ? textOf(type) : QString{};
+    return type.isEnabled() && type.index() != TypeNone ? type.text() : QString{};
 }
 
 } // namespace
@@ -49,7 +34,8 @@ FormTAF::FormTAF(WindowStack& windows, Notices& notices, KeyboardLayouts& keyboa
     connect(&cbLay11, &Choice::chosen, this, [this] { layer1Chosen(); });
     connect(&cbLay11, &Choice::chosenAgain, this, [this] { layer1Chosen(); });
     for (int i = 0; i < std::ssize(MaskTAF); ++i)
-        connect(&MaskTAF[i], &MaskedBox::rejected, this, [this, i](int position) { rejected(i, position); });
+        connect(&MaskTAF[i], &MaskedBox::rejected, this,
+                [this, i](int position, QChar character) { rejected(i, position, character); });
     connect(&ManualTAF, &TextBox::changed, this, [this] { manualEdited(); });
     connect(&Command3, &Button::clicked, this, [this] { compose(); });
     connect(&Command2, &Button::clicked, this, [this] { unload(); });
@@ -125,10 +111,10 @@ void FormTAF::manualEdited() {
 }
 
 void FormTAF::FormirTAF() {
-    const auto box = [this](int i) { return trimmed(MaskTAF[i].text()); };
+    const auto box = [this](int i) { return MaskTAF[i].text().trimmed(); }; // the prompts are blanks
 
     // The header and the base forecast, as they stand: none of it is checked.
-    QString text = textOf(cbTAF) + ' ';
+    QString text = cbTAF.text() + ' ';
     text += box(0) + ' ' + box(1) + ' ' + box(2) + ' ';
 
     text += box(3);
@@ -142,19 +128,19 @@ void FormTAF::FormirTAF() {
     text += "MPS ";
 
     text += box(6) + ' ';
-    if (ckTAF[0].isChecked()) text += signOf(textOf(cbPOGODA)) + box(7) + ' ';
+    if (ckTAF[0].isChecked()) text += signOf(cbPOGODA.text()) + box(7) + ' ';
 
-    text += textOf(cbLay11);
+    text += cbLay11.text();
     if (MaskTAF[8].isEnabled()) text += box(8);
     text += typeOf(cbCB11) + ' ';
     if (ckTAF[1].isEnabled() && ckTAF[1].isChecked()) {
-        text += textOf(cbLay22) + box(9) + typeOf(cbCB22) + ' ';
-        if (ckTAF[2].isEnabled() && ckTAF[2].isChecked()) text += textOf(cbLay33) + box(10) + typeOf(cbCB33) + ' ';
+        text += cbLay22.text() + box(9) + typeOf(cbCB22) + ' ';
+        if (ckTAF[2].isEnabled() && ckTAF[2].isChecked()) text += cbLay33.text() + box(10) + typeOf(cbCB33) + ' ';
     }
 
     TrendOk = true;
     const int indicator = group.cbPoint.index();
-    const QString indicatorText = textOf(group.cbPoint);
+    const QString indicatorText = group.cbPoint.text();
     if (indicator != BECMG && indicator != TEMPO) {
         ManTAF = text;
         ManMetarTrend = indicatorText;
@@ -174,10 +160,7 @@ void FormTAF::FormirTAF() {
 void FormTAF::gustTicked() {
     if (m_designing) return;
     const bool on = ckG.isChecked();
-    if (on)
-        switchOn(MaskTAF[5]);
-    else
-        switchOff(MaskTAF[5]);
+    switchTo(MaskTAF[5], on);
     ckP2.setEnabled(on);
 }
 
@@ -186,10 +169,7 @@ void FormTAF::switchLayer(int layer, bool on) {
     Choice& type = layer == 1 ? cbCB22 : cbCB33;
     MaskedBox& height = MaskTAF[8 + layer];
     for (Control* field : std::initializer_list<Control*>{&amount, &type, &height})
-        if (on)
-            switchOn(*field);
-        else
-            switchOff(*field);
+        switchTo(*field, on);
 }
 
 void FormTAF::groupTicked(int index) {
@@ -197,11 +177,8 @@ void FormTAF::groupTicked(int index) {
     const bool ticked = ckTAF[index].isChecked();
     switch (index) {
     case 0:
-        for (Control* field : std::initializer_list<Control*>{&MaskTAF[7], &cbPOGODA})
-            if (ticked)
-                switchOn(*field);
-            else
-                switchOff(*field);
+        switchTo(MaskTAF[7], ticked);
+        switchTo(cbPOGODA, ticked);
         break;
     case 1:
         if (!ticked) {
@@ -224,10 +201,7 @@ void FormTAF::layer1Chosen() {
     const int amount = cbLay11.index();
     if (!ChangeGroup::isLayerAmount(amount)) {
         switchOff(cbCB11);
-        if (amount == VV)
-            switchOn(MaskTAF[8]);
-        else
-            switchOff(MaskTAF[8]);
+        switchTo(MaskTAF[8], amount == VV);
         switchLayer(1, false);
         switchLayer(2, false);
         switchOff(ckTAF[1]);
@@ -244,10 +218,15 @@ void FormTAF::layer1Chosen() {
     }
 }
 
-void FormTAF::rejected(int box, int position) {
-    // Typing on in a full box goes on in the next one, when that one can be filled.
+void FormTAF::rejected(int box, int position, QChar character) {
+    // Typing on in a full box goes on in the next one, when that one can be filled: the character that found no room
+    // is its first.
     if (position != MaskTAF[box].maxLength() || box == LastBox) return;
-    if (MaskTAF[box + 1].isEnabled()) MaskTAF[box + 1].setFocus();
+    MaskedBox& next = MaskTAF[box + 1];
+    if (!next.isEnabled()) return;
+    next.setFocus();
+    next.setCaret(0);
+    next.type(character);
 }
 
 } // namespace nuvra::forecaster

@@ -69,7 +69,7 @@ private:
     void gustTicked();
     void groupTicked(int index);
     void layer1Chosen();
-    void rejected(int box, int position);
+    void rejected(int box, int position, QChar character);
     /// Layer 2 or 3 of the base forecast (1 or 2): its amount, type and height.
     void switchLayer(int layer, bool on);
 

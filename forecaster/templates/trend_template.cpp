@@ -11,13 +11,6 @@ QString periodPart(const Check& tick, const MaskedBox& box) {
     return tick.isChecked() ? box.text().mid(2, 4) : QStringLiteral("____");
 }
 
-void follow(Control& field, bool on) {
-    if (on)
-        switchOn(field);
-    else
-        switchOff(field);
-}
-
 } // namespace
 
 FormTrend::FormTrend(WindowStack& windows, Notices& notices, KeyboardLayouts& keyboard, TextBox& TextTrend,
@@ -77,7 +70,7 @@ void FormTrend::FormirTrendShablon() {
         ManMetrepTrend = QStringLiteral("TREND NOSIG");
         return;
     }
-    const QString word = group.cbPoint.items().at(indicator).text;
+    const QString word = group.cbPoint.text();
     const ChangeGroupText groups = composeChangeGroup(group);
     if (groups.fault) {
         TrendOk = false;
@@ -116,12 +109,12 @@ void FormTrend::followPeriod() {
     MaskedBox& period = group.MaskEdBox[0];
     const bool on = period.isEnabled();
     const bool hasAT = period.mask() == ChangeGroup::PeriodMaskBecmg;
-    follow(CheckFM, on);
-    follow(CheckTL, on);
-    follow(CheckAT, on && hasAT);
-    follow(MaskFM, on && CheckFM.isChecked());
-    follow(MaskTL, on && CheckTL.isChecked());
-    follow(MaskAT, on && hasAT && CheckAT.isChecked());
+    switchTo(CheckFM, on);
+    switchTo(CheckTL, on);
+    switchTo(CheckAT, on && hasAT);
+    switchTo(MaskFM, on && CheckFM.isChecked());
+    switchTo(MaskTL, on && CheckTL.isChecked());
+    switchTo(MaskAT, on && hasAT && CheckAT.isChecked());
     period.setText(QStringLiteral("FM%1 TL%2 AT%3")
                        .arg(periodPart(CheckFM, MaskFM), periodPart(CheckTL, MaskTL), periodPart(CheckAT, MaskAT)));
     m_followingPeriod = false;

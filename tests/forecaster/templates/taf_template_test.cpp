@@ -266,7 +266,7 @@ TEST(FormTAF, LayerOnesAmountSwitchesTheLayersBelow) {
     EXPECT_TRUE(isOff(f.ckTAF[2]));
 }
 
-TEST(FormTAF, AFullBoxHandsTheFocusOnWhenTheForecasterTypesOn) {
+TEST(FormTAF, AFullBoxHandsTheFocusAndTheCharacterOnWhenTheForecasterTypesOn) {
     Desk desk;
     FormTAF& f = desk.form;
     std::vector<int> focused;
@@ -281,6 +281,8 @@ TEST(FormTAF, AFullBoxHandsTheFocusOnWhenTheForecasterTypesOn) {
     f.cbLay11.pick(BKN);
     f.MaskTAF[10].typeKeys("0301"); // the last box
     EXPECT_THAT(focused, ElementsAre(1, 2));
+    EXPECT_EQ(f.MaskTAF[1].text(), "150000Z") << "a letter that the next box refuses is dropped";
+    EXPECT_EQ(f.MaskTAF[2].text(), "1     ") << "the character that found no room starts the next box";
 }
 
 TEST(FormTAF, EnterDoesNothingAndCancelUnloadsWithCapsLockOff) {

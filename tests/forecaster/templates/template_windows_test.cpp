@@ -179,14 +179,15 @@ TEST_F(TemplateWindowsTest, EscapeClosesNeitherWindow) {
 TEST_F(TemplateWindowsTest, TheTafIsComposedByItsButtonAndNotByEnter) {
     open(taf, tafScreen);
     typeInto(tafScreen, "MaskTAF_0", "ZZZZ");
-    type("1"); // typed on past the end of the full box
+    type("1"); // typed on past the end of the full box: it starts the next one
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskTAF_1");
+    EXPECT_EQ(in<QLineEdit>(tafScreen, "MaskTAF_1")->text(), "1     Z");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(in<QPlainTextEdit>(tafScreen, "ManualTAF")->toPlainText(), "MAMA МЫЛА РАМУ.");
 
     click(tafScreen, "Command3");
     EXPECT_THAT(in<QPlainTextEdit>(tafScreen, "ManualTAF")->toPlainText().toStdString(),
-                testing::StartsWith("TAF ZZZZ Z  "));
+                testing::StartsWith("TAF ZZZZ 1     Z  "));
     click(tafScreen, "Command2");
     EXPECT_FALSE(tafScreen.isVisible());
 }
