@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +100,99 @@ TEST_F(TemplateWindowsTest, EveryWidgetIsNamedAfterItsControlAndOnlyTheTafShowsT
         EXPECT_TRUE(in(tafScreen, name)->isVisibleTo(&tafScreen)) << name;
     EXPECT_EQ(in<QLineEdit>(tafScreen, "MaskEdBox_0")->text(), "FM____ TL____ AT____");
     EXPECT_EQ(in<QPlainTextEdit>(tafScreen, "ManualTAF")->toPlainText(), "MAMA МЫЛА РАМУ.");
+}
+
+/// The captions that a part of a window shows, in no particular order.
+QStringList labelsIn(const QWidget& part) {
+    QStringList texts;
+    for (const QLabel* label : part.findChildren<QLabel*>())
+        texts << label->text();
+    texts.sort();
+    return texts;
+}
+
+QStringList sorted(QStringList texts) {
+    texts.sort();
+    return texts;
+}
+
+TEST_F(TemplateWindowsTest, EveryCaptionReadsExactlyAsTheForecasterKnowsIt) {
+    // The change group's captions, in both windows alike. "Ветер:" is Cyrillic here, and layer 1 has no blank.
+    const QStringList changeGroup{"Указатель изменения:",
+                                  "Указатель: изменения",
+                                  "Ветер:",
+                                  "ddd",
+                                  "[P]",
+                                  "ff",
+                                  "[G]",
+                                  "[P]",
+                                  "fmfm",
+                                  "Видимость:",
+                                  "vvvv",
+                                  "Явления:",
+                                  "w`w`",
+                                  "nnn",
+                                  "тип обл.",
+                                  "hhhh",
+                                  "Обл. слой1:",
+                                  "Обл. слой 2:",
+                                  "Обл. слой 3:"};
+    trend.Show();
+    taf.Show();
+    EXPECT_EQ(trendScreen.windowTitle(), " Шаблон для ввода TREND.");
+    EXPECT_EQ(labelsIn(trendScreen),
+              sorted(changeGroup + QStringList{"TREND для сводки METAR", "TREND для сводки MET REPORT"}));
+
+    EXPECT_EQ(tafScreen.windowTitle(), " Шаблон для ввода TAF.");
+    EXPECT_EQ(in<QGroupBox>(tafScreen, "Frame1")->title(), "TAF");
+    EXPECT_EQ(in<QGroupBox>(tafScreen, "Frame2")->title(), "Прогноз");
+    EXPECT_EQ(in<QGroupBox>(tafScreen, "Frame3")->title(), "Окно ручного редактирования TAF");
+    // The base forecast's wind begins with a Latin B, and its layers have a blank before the number.
+    EXPECT_EQ(labelsIn(*in(tafScreen, "Frame1")), sorted({"Тип сводки:",
+                                                          "Местоположение:",
+                                                          "Дата и время запуска:",
+                                                          "Дата и период действия:",
+                                                          "Bетер:",
+                                                          "ddd",
+                                                          "[P]",
+                                                          "ff [f]",
+                                                          "[G]",
+                                                          "[P]",
+                                                          "ff [f]",
+                                                          "Видимость:",
+                                                          "vvvv",
+                                                          "Погода:",
+                                                          "nnn",
+                                                          "hhh",
+                                                          "тип обл.",
+                                                          "Обл. слой 1:",
+                                                          "Обл. слой 2:",
+                                                          "Обл. слой 3:"}));
+    EXPECT_EQ(labelsIn(*in(tafScreen, "Frame2")), sorted(changeGroup));
+
+    const std::vector<std::tuple<QWidget*, const char*, QString>> buttons{
+        {&trendScreen, "Command3", "Добавить TREND в окно ручного редактирования"},
+        {&trendScreen, "Command1", "Ввод"},
+        {&trendScreen, "Command2", "Отмена"},
+        {&tafScreen, "Command3", "Сформировать TAF"},
+        {&tafScreen, "Command1", "Ввод"},
+        {&tafScreen, "Command2", "Отмена"},
+    };
+    for (const auto& [window, name, text] : buttons)
+        EXPECT_EQ(in<QPushButton>(*window, name)->text(), text) << name;
+
+    for (QWidget* window : {static_cast<QWidget*>(&trendScreen), static_cast<QWidget*>(&tafScreen)}) {
+        const QString form = window->objectName();
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 224, 192)) << form.toStdString();
+        EXPECT_FALSE(window->windowFlags() &
+                     (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << form.toStdString();
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << form.toStdString();
+        // Column captions stand in dark red, row captions in the highlight colour.
+        EXPECT_EQ(in<QLabel>(*window, "Label2_0")->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        EXPECT_EQ(in<QLabel>(*window, "Label1_0")->palette().color(QPalette::WindowText),
+                  QApplication::palette().color(QPalette::Highlight));
+    }
 }
 
 TEST_F(TemplateWindowsTest, NosigGreysTheFieldsOutAndBecmgOpensThemOnLightYellow) {
