@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace nuvra::forecaster {
 namespace {
 
@@ -59,6 +61,19 @@ protected:
         m_box.enter();
         if (m_box.isEmpty()) m_box.setCaret(0);
         showBox();
+        m_clickedIn = event->reason() == Qt::MouseFocusReason;
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        m_clickedIn = false;
+        QLineEdit::focusOutEvent(event);
+    }
+
+    // The click that brings the focus arrives after it and would put the caret where the pointer is; an empty box
+    // keeps it at its first position, so that what is typed fills the box from the start.
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        if (std::exchange(m_clickedIn, false) && m_box.isEmpty()) setCursorPosition(m_box.caret());
     }
 
 private:
@@ -72,6 +87,7 @@ private:
     }
 
     MaskedBox& m_box;
+    bool m_clickedIn = false; // the focus came with a mouse press that has not arrived yet
 };
 
 } // namespace

@@ -117,6 +117,18 @@ TEST(ChangeGroup, NosigClosesEveryFieldButThePMarksAndAnotherIndicatorOpensTheTi
     EXPECT_THAT(form.open(), SameFields(QStringList{"cbPoint", "Check2(1)", "Check2(2)"}));
     form.group.cbPoint.pick(TEMPO);
     EXPECT_THAT(form.open(), SameFields(OpenAfterLoad));
+
+    // An unticked group gets its check box back, and only that.
+    ChangeGroup& g = form.group;
+    g.Check1[1].setChecked(false);
+    g.Check1[4].setChecked(false);
+    g.cbPoint.pick(NOSIG);
+    g.cbPoint.pick(BECMG);
+    for (int group : {1, 4}) {
+        EXPECT_TRUE(g.Check1[group].isEnabled()) << group;
+        EXPECT_FALSE(g.MaskEdBox[group].isEnabled()) << group;
+    }
+    EXPECT_TRUE(g.MaskEdBox[0].isEnabled());
 }
 
 TEST(ChangeGroup, TheIndicatorGivesThePeriodBoxItsMaskAndKeepsWhatStillFits) {
@@ -167,11 +179,12 @@ TEST(ChangeGroup, CavokTypedClosesWeatherAndCloudsAtTheLastKeyAndOneLetterLessOp
     EXPECT_THAT(form.open(), SameFields(everything));
 
     // An unticked group gets back only its check box.
+    g.Check1[5].setChecked(false);
     g.Check1[6].setChecked(false);
     g.MaskEdBox[4].typeKeys("K");
     g.MaskEdBox[4].backspace();
     g.MaskEdBox[4].releaseKey();
-    EXPECT_THAT(form.open(), SameFields(without(OpenAfterLoad, {"cbLay1"})));
+    EXPECT_THAT(form.open(), SameFields(without(OpenAfterLoad, {"cbIntensiv", "cbLay1"})));
 }
 
 TEST(ChangeGroup, ChoosingTheSameIndicatorAgainRunsItsStepsAgain) {
@@ -244,6 +257,10 @@ TEST(ChangeGroup, LayerTwoUntickedClosesItselfAndLayerThree) {
     g.Check1[6].setChecked(false);
     EXPECT_THAT(form.open(), SameFields(without(OpenAfterLoad, {"cbLay1"})));
     g.Check1[6].setChecked(true);
+    EXPECT_THAT(form.open(), SameFields(with(layer1, {"Check1(7)"})));
+    // The indicator's walk stops at layer 2 too, so layer 3 stays shut.
+    g.cbPoint.pick(NOSIG);
+    g.cbPoint.pick(TEMPO);
     EXPECT_THAT(form.open(), SameFields(with(layer1, {"Check1(7)"})));
 
     g.Check1[7].setChecked(true);

@@ -225,6 +225,27 @@ TEST_F(TemplateWindowsTest, TheFocusMovesOnWhenABoxIsFull) {
     EXPECT_EQ(in<QLineEdit>(trendScreen, "MaskEdBox_1")->text(), "240");
 }
 
+TEST_F(TemplateWindowsTest, AClickAnywhereInAnEmptyBoxTypesFromItsStart) {
+    open(trend, trendScreen);
+    choose(trendScreen, "cbPoint", "TEMPO");
+    const auto clickAtEnd = [](QLineEdit* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint{box->width() - 3, box->height() / 2});
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    };
+    auto* direction = in<QLineEdit>(trendScreen, "MaskEdBox_1");
+    clickAtEnd(direction);
+    type("24");
+    EXPECT_EQ(direction->text(), "24_");
+    auto* from = in<QLineEdit>(trendScreen, "MaskFM");
+    clickAtEnd(from);
+    type("1030");
+    EXPECT_EQ(from->text(), "FM1030");
+
+    // A box that holds something takes the caret where it is clicked.
+    clickAtEnd(direction);
+    EXPECT_EQ(direction->cursorPosition(), 3);
+}
+
 TEST_F(TemplateWindowsTest, TheTrendTypedOnTheScreenComesIntoBothEditingBoxesAtEnter) {
     open(trend, trendScreen);
     choose(trendScreen, "cbPoint", "BECMG");
