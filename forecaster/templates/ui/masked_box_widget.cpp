@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace nuvra::forecaster {
 namespace {
@@ -49,6 +50,13 @@ protected:
         showBox();
     }
 
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        // A click beyond what is typed starts where typing can go on, not in the middle of the prompts.
+        if (event->button() == Qt::LeftButton && !hasSelectedText())
+            setCursorPosition(m_box.typingStart(cursorPosition()));
+    }
+
     void keyReleaseEvent(QKeyEvent* event) override {
         QLineEdit::keyReleaseEvent(event);
         m_box.releaseKey();
@@ -59,6 +67,12 @@ protected:
         m_box.enter();
         if (m_box.isEmpty()) m_box.setCaret(0);
         showBox();
+        // Reached from the keyboard or by moving on from a full box, a box that holds something is marked whole, so
+        // that what is typed replaces it.
+        const Qt::FocusReason reason = event->reason();
+        if (!m_box.isEmpty() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason))
+            selectAll();
     }
 
 private:

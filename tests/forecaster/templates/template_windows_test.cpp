@@ -176,6 +176,40 @@ TEST_F(TemplateWindowsTest, EscapeClosesNeitherWindow) {
     EXPECT_TRUE(tafScreen.isVisible());
 }
 
+TEST_F(TemplateWindowsTest, AClickPastWhatIsTypedStartsAtTheFirstFreePlaceOfItsRun) {
+    open(taf, tafScreen);
+    choose(tafScreen, "cbPoint", "BECMG");
+    const struct {
+        const char* box;
+        double across; // where the click lands, as a share of the box's width
+        const char* keys;
+        const char* text;
+    } cases[]{
+        {"MaskTAF_0", 0.5, "ZZZZ", "ZZZZ"},                    // prompts are blanks, narrower than letters
+        {"MaskTAF_7", 0.95, "RA", "RA  "},                     // ditto, clicked at the right-hand end
+        {"MaskEdBox_0", 0.98, "1030", "FM____ TL____ AT1030"}, // the AT part, at its first digit
+        {"MaskEdBox_0", 0.2, "0900", "FM0900 TL____ AT1030"},  // the FM part, clicked amid its prompts
+    };
+    for (const auto& c : cases) {
+        auto* field = in<QLineEdit>(tafScreen, c.box);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(int(field->width() * c.across), field->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), field) << c.box;
+        QTest::keyClicks(field, c.keys);
+        EXPECT_EQ(field->text(), QString{c.text}) << c.box;
+    }
+}
+
+TEST_F(TemplateWindowsTest, ABoxReachedByTabIsMarkedWholeSoThatTypingReplacesIt) {
+    open(taf, tafScreen);
+    typeInto(tafScreen, "MaskTAF_3", "270");
+    typeInto(tafScreen, "MaskTAF_4", "05");
+    auto* direction = in<QLineEdit>(tafScreen, "MaskTAF_3");
+    direction->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClicks(direction, "300");
+    EXPECT_EQ(direction->text(), "300");
+    EXPECT_EQ(in<QLineEdit>(tafScreen, "MaskTAF_4")->text(), "05 ");
+}
+
 TEST_F(TemplateWindowsTest, TheTafIsComposedByItsButtonAndNotByEnter) {
     open(taf, tafScreen);
     typeInto(tafScreen, "MaskTAF_0", "ZZZZ");
