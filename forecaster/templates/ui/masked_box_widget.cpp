@@ -30,6 +30,7 @@ protected:
         if (event == QKeySequence::Paste) {
             typeText(QGuiApplication::clipboard()->text().simplified());
         } else if (event == QKeySequence::Cut || event->key() == Qt::Key_Delete) {
+            if (event == QKeySequence::Cut && hasSelectedText()) copy();
             m_box.clear(hasSelectedText() ? selectionStart() : cursorPosition(),
                         hasSelectedText() ? selectedText().size() : 1);
         } else if (event->key() == Qt::Key_Backspace) {
@@ -44,7 +45,9 @@ protected:
                    !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             typeText(typed);
         } else {
+            // The keys that move the caret or the marking; one that would edit the line edit's text itself is undone.
             QLineEdit::keyPressEvent(event);
+            if (text() != m_box.text()) showBox();
             return;
         }
         showBox();
@@ -55,6 +58,18 @@ protected:
         // A click beyond what is typed starts where typing can go on, not in the middle of the prompts.
         if (event->button() == Qt::LeftButton && !hasSelectedText())
             setCursorPosition(m_box.typingStart(cursorPosition()));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            // The marked text pasted with the middle button goes through the mask, as a typed text does.
+            deselect();
+            setCursorPosition(m_box.typingStart(cursorPositionAt(event->position().toPoint())));
+            typeText(QGuiApplication::clipboard()->text(QClipboard::Selection).simplified());
+            showBox();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
     }
 
     void keyReleaseEvent(QKeyEvent* event) override {

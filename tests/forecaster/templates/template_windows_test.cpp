@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -208,6 +209,23 @@ TEST_F(TemplateWindowsTest, ABoxReachedByTabIsMarkedWholeSoThatTypingReplacesIt)
     QTest::keyClicks(direction, "300");
     EXPECT_EQ(direction->text(), "300");
     EXPECT_EQ(in<QLineEdit>(tafScreen, "MaskTAF_4")->text(), "05 ");
+}
+
+TEST_F(TemplateWindowsTest, CutKeepsWhatItTakesAndNoKeyEditsPastTheMask) {
+    open(taf, tafScreen);
+    typeInto(tafScreen, "MaskTAF_2", "150110");
+    auto* validity = in<QLineEdit>(tafScreen, "MaskTAF_2");
+    validity->setSelection(2, 2);
+    QTest::keySequence(validity, QKeySequence::Cut);
+    EXPECT_EQ(QApplication::clipboard()->text(), "01");
+    EXPECT_EQ(validity->text(), "15  10");
+    EXPECT_EQ(taf.MaskTAF[2].text(), "15  10");
+
+    // The line edit's own deleting keys would leave it showing what the box does not hold.
+    validity->setCursorPosition(1);
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine))
+        QTest::keySequence(validity, keys);
+    EXPECT_EQ(validity->text(), taf.MaskTAF[2].text());
 }
 
 TEST_F(TemplateWindowsTest, TheTafIsComposedByItsButtonAndNotByEnter) {
