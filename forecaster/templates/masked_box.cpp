@@ -71,6 +71,14 @@ void MaskedBox::setCaret(int position) {
     m_caret = std::clamp<int>(position, 0, m_text.size());
 }
 
+int MaskedBox::typingStart(int position) const {
+    position = std::clamp<int>(position, 0, m_text.size());
+    if (m_positions.empty()) return position;
+    while (position > 0 && isInput(position - 1) && m_text[position - 1] == m_prompt)
+        --position;
+    return position;
+}
+
 void MaskedBox::type(QChar character) {
     if (m_positions.empty()) {
         QString text = m_text;

@@ -40,6 +40,9 @@ public:
     /// Where the next character goes, 0 to the text's length.
     int caret() const { return m_caret; }
     void setCaret(int position);
+    /// Where typing starts when the operator puts the caret at `position`: at the first of the unfilled input
+    /// positions that run up to it, so that a click into the empty part of a box starts at its first free place.
+    int typingStart(int position) const;
 
     // What the operator does in the box, as its widget tells it, or as a test does.
     /// A key that types `character` at the caret: a literal that matches is stepped over, other literals are skipped

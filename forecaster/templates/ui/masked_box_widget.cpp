@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-
-#include <utility>
+#include <QMouseEvent>
+#include <QSet>
 
 namespace nuvra::forecaster {
 namespace {
@@ -28,9 +28,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        m_pressed.insert(event->key());
         if (event == QKeySequence::Paste) {
             typeText(QGuiApplication::clipboard()->text().simplified());
         } else if (event == QKeySequence::Cut || event->key() == Qt::Key_Delete) {
+            if (event == QKeySequence::Cut && hasSelectedText()) copy();
             m_box.clear(hasSelectedText() ? selectionStart() : cursorPosition(),
                         hasSelectedText() ? selectedText().size() : 1);
         } else if (event->key() == Qt::Key_Backspace) {
@@ -45,35 +47,51 @@ protected:
                    !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             typeText(typed);
         } else {
+            // The keys that move the caret or the marking; one that would edit the line edit's text itself is undone.
             QLineEdit::keyPressEvent(event);
+            if (text() != m_box.text()) showBox();
             return;
         }
         showBox();
     }
 
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        // A click beyond what is typed starts where typing can go on, not in the middle of the prompts.
+        if (event->button() == Qt::LeftButton && !hasSelectedText())
+            setCursorPosition(m_box.typingStart(cursorPosition()));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            // The marked text pasted with the middle button goes through the mask, as a typed text does.
+            deselect();
+            setCursorPosition(m_box.typingStart(cursorPositionAt(event->position().toPoint())));
+            typeText(QGuiApplication::clipboard()->text(QClipboard::Selection).simplified());
+            showBox();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    // Only a key pressed in the box is released in it: the Tab that brought the focus here was pressed in another.
     void keyReleaseEvent(QKeyEvent* event) override {
         QLineEdit::keyReleaseEvent(event);
-        m_box.releaseKey();
+        if (!event->isAutoRepeat() && m_pressed.remove(event->key())) m_box.releaseKey();
     }
 
     void focusInEvent(QFocusEvent* event) override {
         QLineEdit::focusInEvent(event);
+        m_pressed.clear();
         m_box.enter();
         if (m_box.isEmpty()) m_box.setCaret(0);
         showBox();
-        m_clickedIn = event->reason() == Qt::MouseFocusReason;
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        m_clickedIn = false;
-        QLineEdit::focusOutEvent(event);
-    }
-
-    // The click that brings the focus arrives after it and would put the caret where the pointer is; an empty box
-    // keeps it at its first position, so that what is typed fills the box from the start.
-    void mousePressEvent(QMouseEvent* event) override {
-        QLineEdit::mousePressEvent(event);
-        if (std::exchange(m_clickedIn, false) && m_box.isEmpty()) setCursorPosition(m_box.caret());
+        // Reached from the keyboard or by moving on from a full box, a box that holds something is marked whole, so
+        // that what is typed replaces it.
+        const Qt::FocusReason reason = event->reason();
+        if (!m_box.isEmpty() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason))
+            selectAll();
     }
 
 private:
@@ -87,7 +105,7 @@ private:
     }
 
     MaskedBox& m_box;
-    bool m_clickedIn = false; // the focus came with a mouse press that has not arrived yet
+    QSet<int> m_pressed; // the keys pressed while the box had the focus
 };
 
 } // namespace

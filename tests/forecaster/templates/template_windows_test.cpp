@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -241,9 +242,9 @@ TEST_F(TemplateWindowsTest, AClickAnywhereInAnEmptyBoxTypesFromItsStart) {
     type("1030");
     EXPECT_EQ(from->text(), "FM1030");
 
-    // A box that holds something takes the caret where it is clicked.
+    // In a box that holds something, a click past what is typed goes to the first free place.
     clickAtEnd(direction);
-    EXPECT_EQ(direction->cursorPosition(), 3);
+    EXPECT_EQ(direction->cursorPosition(), 2);
 }
 
 TEST_F(TemplateWindowsTest, TheTrendTypedOnTheScreenComesIntoBothEditingBoxesAtEnter) {
@@ -290,6 +291,74 @@ TEST_F(TemplateWindowsTest, EscapeClosesNeitherWindow) {
     open(taf, tafScreen);
     QTest::keyClick(&tafScreen, Qt::Key_Escape);
     EXPECT_TRUE(tafScreen.isVisible());
+}
+
+TEST_F(TemplateWindowsTest, AClickPastWhatIsTypedStartsAtTheFirstFreePlaceOfItsRun) {
+    open(taf, tafScreen);
+    choose(tafScreen, "cbPoint", "BECMG");
+    const struct {
+        const char* box;
+        double across; // where the click lands, as a share of the box's width
+        const char* keys;
+        const char* text;
+    } cases[]{
+        {"MaskTAF_0", 0.5, "ZZZZ", "ZZZZ"},                    // prompts are blanks, narrower than letters
+        {"MaskTAF_7", 0.95, "RA", "RA  "},                     // ditto, clicked at the right-hand end
+        {"MaskEdBox_0", 0.98, "1030", "FM____ TL____ AT1030"}, // the AT part, at its first digit
+        {"MaskEdBox_0", 0.2, "0900", "FM0900 TL____ AT1030"},  // the FM part, clicked amid its prompts
+    };
+    for (const auto& c : cases) {
+        auto* field = in<QLineEdit>(tafScreen, c.box);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(int(field->width() * c.across), field->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), field) << c.box;
+        QTest::keyClicks(field, c.keys);
+        EXPECT_EQ(field->text(), QString{c.text}) << c.box;
+    }
+}
+
+TEST_F(TemplateWindowsTest, ABoxReachedByTabIsMarkedWholeSoThatTypingReplacesIt) {
+    open(taf, tafScreen);
+    typeInto(tafScreen, "MaskTAF_3", "270");
+    typeInto(tafScreen, "MaskTAF_4", "05");
+    auto* direction = in<QLineEdit>(tafScreen, "MaskTAF_3");
+    direction->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClicks(direction, "300");
+    EXPECT_EQ(direction->text(), "300");
+    EXPECT_EQ(in<QLineEdit>(tafScreen, "MaskTAF_4")->text(), "05 ");
+}
+
+TEST_F(TemplateWindowsTest, TheTabThatBringsTheFocusIntoAFullBoxDoesNotMoveItOn) {
+    open(trend, trendScreen);
+    choose(trendScreen, "cbPoint", "BECMG");
+    typeInto(trendScreen, "MaskEdBox_1", "240");
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_2");
+    // Each key goes down where the focus is and comes up where it has gone: back over the P mark into the full
+    // direction box.
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_1");
+    type("250");
+    EXPECT_EQ(in<QLineEdit>(trendScreen, "MaskEdBox_1")->text(), "250");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "MaskEdBox_2") << "filled again, it hands the focus on";
+}
+
+TEST_F(TemplateWindowsTest, CutKeepsWhatItTakesAndNoKeyEditsPastTheMask) {
+    open(taf, tafScreen);
+    typeInto(tafScreen, "MaskTAF_2", "150110");
+    auto* validity = in<QLineEdit>(tafScreen, "MaskTAF_2");
+    validity->setSelection(2, 2);
+    QTest::keySequence(validity, QKeySequence::Cut);
+    EXPECT_EQ(QApplication::clipboard()->text(), "01");
+    EXPECT_EQ(validity->text(), "15  10");
+    EXPECT_EQ(taf.MaskTAF[2].text(), "15  10");
+
+    // The line edit's own deleting keys would leave it showing what the box does not hold.
+    validity->setCursorPosition(1);
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine))
+        QTest::keySequence(validity, keys);
+    EXPECT_EQ(validity->text(), taf.MaskTAF[2].text());
 }
 
 TEST_F(TemplateWindowsTest, TheTafIsComposedByItsButtonAndNotByEnter) {
