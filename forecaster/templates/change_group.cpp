@@ -103,6 +103,16 @@ void ChangeGroup::design() {
     m_designing = false;
 }
 
+void ChangeGroup::chooseFirstEntries() {
+    cbLay1.setIndex(SKC);
+    cbCB1.setIndex(0);
+    cbLay2.setIndex(1);
+    cbCB2.setIndex(0);
+    cbLay3.setIndex(2);
+    cbCB3.setIndex(0);
+    cbIntensiv.setIndex(0);
+}
+
 bool ChangeGroup::intensityIsNsw() const {
     return cbIntensiv.text() == "NSW";
 }

@@ -42,6 +42,9 @@ public:
     /// Every field as the form was designed: groups ticked but Check1(2) hidden, the P marks unticked, the boxes
     /// empty, the lists with nothing chosen, and every field enabled on light yellow. No handler runs.
     void design();
+    /// The entries that both forms choose as they load, before the change indicator: SKC, SCT and BKN for the three
+    /// layers, each of type CB, and NSW. Their handlers run.
+    void chooseFirstEntries();
 
     Choice cbPoint;                     ///< NOSIG, BECMG or TEMPO
     std::array<Check, 9> Check1;        ///< by group: 0 period, 1 wind, 2 speed (hidden), 3 gust, 4 visibility,

@@ -81,19 +81,14 @@ void FormTAF::design() {
 
 void FormTAF::load() {
     design();
-    group.cbLay1.setIndex(SKC);
-    group.cbCB1.setIndex(0);
-    group.cbLay2.setIndex(1);
-    group.cbCB2.setIndex(0);
-    group.cbLay3.setIndex(2);
-    group.cbCB3.setIndex(0);
+    // The change group's NSW comes after the header's lists; the lists' handlers touch nothing of each other's.
+    group.chooseFirstEntries();
     cbLay11.setIndex(SKC);
     cbCB11.setIndex(0);
     cbLay22.setIndex(1);
     cbCB22.setIndex(0);
     cbLay33.setIndex(2);
     cbCB33.setIndex(0);
-    group.cbIntensiv.setIndex(0);
     switchCapsLockOn();
     group.cbPoint.setIndex(NOSIG);
 }

@@ -51,13 +51,7 @@ void FormTrend::load() {
     ManMetrepTrend.clear();
     TrendOk = false;
 
-    group.cbLay1.setIndex(SKC);
-    group.cbCB1.setIndex(0);  // CB
-    group.cbLay2.setIndex(1); // SCT
-    group.cbCB2.setIndex(0);
-    group.cbLay3.setIndex(2); // BKN
-    group.cbCB3.setIndex(0);
-    group.cbIntensiv.setIndex(0); // NSW
+    group.chooseFirstEntries();
     switchCapsLockOn();
     group.cbPoint.setIndex(NOSIG);
 }

@@ -99,81 +99,93 @@ QComboBox* listFieldFor(Choice& choice, const QString& name) {
     return widget;
 }
 
+FieldRows::FieldRows(QGridLayout* grid, QString rowCaptions, QString columnCaptions, int row)
+    : m_grid{grid}, m_rowCaptions{std::move(rowCaptions)}, m_columnCaptions{std::move(columnCaptions)}, m_row{row} {}
+
+void FieldRows::caption(const QString& text) {
+    m_grid->addWidget(fieldCaption(text, elementName(m_rowCaptions, m_rowCaptionCount++)), m_row, 0, Left);
+    m_grid->setRowMinimumHeight(m_row, FieldRowHeight);
+}
+
+void FieldRows::columnCaptions(std::initializer_list<std::pair<int, QString>> texts) {
+    for (const auto& [column, text] : texts)
+        m_grid->addWidget(columnCaption(text, elementName(m_columnCaptions, m_columnCaptionCount++)), m_row, column,
+                          Qt::AlignLeft | Qt::AlignBottom);
+    next();
+}
+
+void FieldRows::add(QWidget* field, int column, int span) {
+    m_grid->addWidget(field, m_row, column, 1, span, Left);
+}
+
+void FieldRows::add(QLayout* fields, int column, int span) {
+    m_grid->addLayout(fields, m_row, column, 1, span, Left);
+}
+
 int addChangeGroup(QGridLayout* grid, int row, ChangeGroup& group, QLayout* period) {
-    int captions = 0;
-    int columns = 0;
-    const auto rowCaption = [&](const QString& text) {
-        grid->addWidget(fieldCaption(text, elementName("Label1", captions++)), row, 0, Left);
-        grid->setRowMinimumHeight(row, FieldRowHeight);
-    };
-    const auto columnCaptions = [&](std::initializer_list<std::pair<int, QString>> texts) {
-        for (const auto& [column, text] : texts)
-            grid->addWidget(columnCaption(text, elementName("Label2", columns++)), row, column,
-                            Qt::AlignLeft | Qt::AlignBottom);
-        ++row;
-    };
+    FieldRows rows{grid, "Label1", "Label2", row};
     const auto box = [&](int index, int column) {
-        grid->addWidget(maskedFieldFor(group.MaskEdBox[index], elementName("MaskEdBox", index)), row, column, Left);
+        rows.add(maskedFieldFor(group.MaskEdBox[index], elementName("MaskEdBox", index)), column);
     };
-    const auto tick = [&](std::array<Check, 9>& checks, const char* name, int index, int column) {
-        grid->addWidget(tickFor(checks[index], elementName(name, index)), row, column, Left);
+    const auto tick = [&](auto& checks, const char* name, int index, int column) {
+        rows.add(tickFor(checks[index], elementName(name, index)), column);
     };
     const auto groupTick = [&](int index) { tick(group.Check1, "Check1", index, 7); };
     const auto list = [&](Choice& choice, const char* name, int column) {
-        grid->addWidget(listFieldFor(choice, name), row, column, Left);
+        rows.add(listFieldFor(choice, name), column);
     };
 
-    rowCaption("Указатель изменения:");
+    rows.caption("Указатель изменения:");
     list(group.cbPoint, "cbPoint", 1);
-    ++row;
+    rows.next();
 
-    rowCaption("Указатель: изменения");
+    rows.caption("Указатель: изменения");
     if (period)
-        grid->addLayout(period, row, 1, 1, 6, Left);
+        rows.add(period, 1, 6);
     else
-        grid->addWidget(maskedFieldFor(group.MaskEdBox[0], elementName("MaskEdBox", 0)), row, 1, 1, 6, Left);
+        rows.add(maskedFieldFor(group.MaskEdBox[0], elementName("MaskEdBox", 0)), 1, 6);
     groupTick(0);
-    ++row;
+    rows.next();
 
-    columnCaptions({{1, "ddd"}, {2, "[P]"}, {3, "ff"}, {4, "[G]"}, {5, "[P]"}, {6, "fmfm"}});
-    rowCaption("Ветер:");
+    rows.columnCaptions({{1, "ddd"}, {2, "[P]"}, {3, "ff"}, {4, "[G]"}, {5, "[P]"}, {6, "fmfm"}});
+    rows.caption("Ветер:");
     box(1, 1);
-    grid->addWidget(tickFor(group.Check2[1], elementName("Check2", 1)), row, 2, Left);
+    tick(group.Check2, "Check2", 1, 2);
     box(2, 3);
     tick(group.Check1, "Check1", 2, 3); // never shown: the speed box stands for it
     tick(group.Check1, "Check1", 3, 4);
-    grid->addWidget(tickFor(group.Check2[2], elementName("Check2", 2)), row, 5, Left);
+    tick(group.Check2, "Check2", 2, 5);
     box(3, 6);
     groupTick(1);
-    ++row;
+    rows.next();
 
-    columnCaptions({{1, "vvvv"}});
-    rowCaption("Видимость:");
+    rows.columnCaptions({{1, "vvvv"}});
+    rows.caption("Видимость:");
     box(4, 1);
     groupTick(4);
-    ++row;
+    rows.next();
 
-    columnCaptions({{2, "w`w`"}});
-    rowCaption("Явления:");
+    rows.columnCaptions({{2, "w`w`"}});
+    rows.caption("Явления:");
     list(group.cbIntensiv, "cbIntensiv", 1);
     box(5, 2);
     groupTick(5);
-    ++row;
+    rows.next();
 
-    columnCaptions({{1, "nnn"}, {2, "тип обл."}, {3, "hhhh"}});
+    rows.columnCaptions({{1, "nnn"}, {2, "тип обл."}, {3, "hhhh"}});
     const std::array layers{std::tuple{"Обл. слой1:", &group.cbLay1, "cbLay1", &group.cbCB1, "cbCB1"},
                             std::tuple{"Обл. слой 2:", &group.cbLay2, "cbLay2", &group.cbCB2, "cbCB2"},
                             std::tuple{"Обл. слой 3:", &group.cbLay3, "cbLay3", &group.cbCB3, "cbCB3"}};
     for (int layer = 0; layer < 3; ++layer) {
         const auto& [text, amount, amountName, type, typeName] = layers[layer];
-        rowCaption(text);
+        rows.caption(text);
         list(*amount, amountName, 1);
         list(*type, typeName, 2);
         box(6 + layer, 3);
         groupTick(6 + layer);
-        ++row;
+        rows.next();
     }
-    return row;
+    return rows.row();
 }
 
 } // namespace nuvra::forecaster

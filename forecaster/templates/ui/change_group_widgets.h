@@ -38,6 +38,31 @@ QCheckBox* tickFor(Check& check, const QString& name);
 /// A list in the colour of its state.
 QComboBox* listFieldFor(Choice& choice, const QString& name);
 
+/// Lays fields out in a grid, row by row: a large caption at the left of a row, small captions over the columns of the
+/// row below them, each field at the left of its column. The captions are named as the elements of two arrays.
+class FieldRows {
+public:
+    FieldRows(QGridLayout* grid, QString rowCaptions, QString columnCaptions, int row = 0);
+
+    /// Starts a row with its caption in column 0.
+    void caption(const QString& text);
+    /// A row of small captions over the columns of the row that follows.
+    void columnCaptions(std::initializer_list<std::pair<int, QString>> texts);
+    void add(QWidget* field, int column, int span = 1);
+    void add(QLayout* fields, int column, int span = 1);
+    /// Goes on to the next row.
+    void next() { ++m_row; }
+    int row() const { return m_row; }
+
+private:
+    QGridLayout* m_grid;
+    QString m_rowCaptions;
+    QString m_columnCaptions;
+    int m_row;
+    int m_rowCaptionCount = 0;
+    int m_columnCaptionCount = 0;
+};
+
 /// The rows of the change group into `grid`, which already stands in its window: captions in column 0, fields in 1
 /// to 6 and each group's tick box in column 7, starting at row `row`. `period` is what the period row shows left of
 /// its tick box; without one it shows the period box MaskEdBox(0). Returns the row after the last.

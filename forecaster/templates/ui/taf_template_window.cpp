@@ -10,78 +10,62 @@
 namespace nuvra::forecaster {
 namespace {
 
-constexpr auto Left = Qt::AlignLeft | Qt::AlignVCenter;
-
 /// The header and the base forecast, row by row, in the columns of the change group beside them.
 void addBaseForecast(QGridLayout* grid, FormTAF& form) {
-    int row = 0;
-    int captions = 0;
-    int columns = 0;
-    const auto rowCaption = [&](const QString& text) {
-        grid->addWidget(fieldCaption(text, elementName("Label3", captions++)), row, 0, Left);
-        grid->setRowMinimumHeight(row, FieldRowHeight);
-    };
-    const auto columnCaptions = [&](std::initializer_list<std::pair<int, QString>> texts) {
-        for (const auto& [column, text] : texts)
-            grid->addWidget(columnCaption(text, elementName("Label4", columns++)), row, column,
-                            Qt::AlignLeft | Qt::AlignBottom);
-        ++row;
-    };
+    FieldRows rows{grid, "Label3", "Label4"};
     const auto box = [&](int index, int column, int span = 1) {
-        grid->addWidget(maskedFieldFor(form.MaskTAF[index], elementName("MaskTAF", index)), row, column, 1, span, Left);
+        rows.add(maskedFieldFor(form.MaskTAF[index], elementName("MaskTAF", index)), column, span);
     };
-    const auto tick = [&](Check& check, const QString& name, int column) {
-        grid->addWidget(tickFor(check, name), row, column, Left);
-    };
+    const auto tick = [&](Check& check, const QString& name, int column) { rows.add(tickFor(check, name), column); };
     const auto list = [&](Choice& choice, const char* name, int column, int span = 1) {
-        grid->addWidget(listFieldFor(choice, name), row, column, 1, span, Left);
+        rows.add(listFieldFor(choice, name), column, span);
     };
 
-    rowCaption("Тип сводки:");
+    rows.caption("Тип сводки:");
     list(form.cbTAF, "cbTAF", 1, 3);
-    ++row;
+    rows.next();
     for (auto [text, index] : {std::pair{"Местоположение:", 0}, std::pair{"Дата и время запуска:", 1},
                                std::pair{"Дата и период действия:", 2}}) {
-        rowCaption(text);
+        rows.caption(text);
         box(index, 1, 3);
-        ++row;
+        rows.next();
     }
 
-    columnCaptions({{1, "ddd"}, {2, "[P]"}, {3, "ff [f]"}, {4, "[G]"}, {5, "[P]"}, {6, "ff [f]"}});
-    rowCaption("Bетер:");
+    rows.columnCaptions({{1, "ddd"}, {2, "[P]"}, {3, "ff [f]"}, {4, "[G]"}, {5, "[P]"}, {6, "ff [f]"}});
+    rows.caption("Bетер:");
     box(3, 1);
     tick(form.ckP1, "ckP1", 2);
     box(4, 3);
     tick(form.ckG, "ckG", 4);
     tick(form.ckP2, "ckP2", 5);
     box(5, 6);
-    ++row;
+    rows.next();
 
-    columnCaptions({{1, "vvvv"}});
-    rowCaption("Видимость:");
+    rows.columnCaptions({{1, "vvvv"}});
+    rows.caption("Видимость:");
     box(6, 1);
-    ++row;
+    rows.next();
 
-    rowCaption("Погода:");
+    rows.caption("Погода:");
     list(form.cbPOGODA, "cbPOGODA", 1);
     box(7, 2);
     tick(form.ckTAF[0], elementName("ckTAF", 0), 7);
-    ++row;
+    rows.next();
 
-    columnCaptions({{1, "nnn"}, {2, "hhh"}, {3, "тип обл."}});
+    rows.columnCaptions({{1, "nnn"}, {2, "hhh"}, {3, "тип обл."}});
     const std::array layers{std::tuple{"Обл. слой 1:", &form.cbLay11, "cbLay11", &form.cbCB11, "cbCB11"},
                             std::tuple{"Обл. слой 2:", &form.cbLay22, "cbLay22", &form.cbCB22, "cbCB22"},
                             std::tuple{"Обл. слой 3:", &form.cbLay33, "cbLay33", &form.cbCB33, "cbCB33"}};
     for (int layer = 0; layer < 3; ++layer) {
         const auto& [text, amount, amountName, type, typeName] = layers[layer];
-        rowCaption(text);
+        rows.caption(text);
         list(*amount, amountName, 1);
         box(8 + layer, 2);
         list(*type, typeName, 3);
         if (layer > 0) tick(form.ckTAF[layer], elementName("ckTAF", layer), 7);
-        ++row;
+        rows.next();
     }
-    grid->setRowStretch(row, 1);
+    grid->setRowStretch(rows.row(), 1);
 }
 
 QGridLayout* gridIn(QWidget* frame) {

@@ -16,13 +16,7 @@ struct LoadedGroup {
 
     void load() {
         group.design();
-        group.cbLay1.setIndex(SKC);
-        group.cbCB1.setIndex(0);
-        group.cbLay2.setIndex(1);
-        group.cbCB2.setIndex(0);
-        group.cbLay3.setIndex(2);
-        group.cbCB3.setIndex(0);
-        group.cbIntensiv.setIndex(0);
+        group.chooseFirstEntries();
         group.cbPoint.setIndex(NOSIG);
     }
 

@@ -14,13 +14,7 @@ struct Filling {
 
     explicit Filling(int indicator = BECMG) {
         g.design();
-        g.cbLay1.setIndex(SKC);
-        g.cbCB1.setIndex(0);
-        g.cbLay2.setIndex(1);
-        g.cbCB2.setIndex(0);
-        g.cbLay3.setIndex(2);
-        g.cbCB3.setIndex(0);
-        g.cbIntensiv.setIndex(0);
+        g.chooseFirstEntries();
         g.cbPoint.setIndex(NOSIG);
         g.cbPoint.pick(indicator);
     }

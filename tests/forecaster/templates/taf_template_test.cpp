@@ -1,6 +1,5 @@
 #include "forecaster/templates/taf_template.h"
-#include "tests/support/operator.h"
-#include "tests/support/test_platform.h"
+#include "tests/forecaster/templates/editor_desk.h"
 
 #include <functional>
 
@@ -8,7 +7,7 @@ namespace nuvra::forecaster {
 namespace {
 
 /// The forecaster's editor, opened as the forecaster opens it, with a person who reads and confirms its notices.
-struct Desk {
+struct Desk : EditorDesk {
     Desk() { form.Show(); }
 
     /// Presses "Сформировать TAF" and returns what the hand-editing box then shows.
@@ -17,11 +16,6 @@ struct Desk {
         return form.ManualTAF.text();
     }
 
-    ManualClock clock{at("2031-03-14 10:00:00")};
-    WindowStack windows;
-    Notices notices{clock, windows};
-    Operator person{notices};
-    ListedLayouts keyboard;
     FormTAF form{windows, notices, keyboard};
 };
 

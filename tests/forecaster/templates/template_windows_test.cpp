@@ -1,8 +1,6 @@
 #include "forecaster/templates/ui/taf_template_window.h"
 #include "forecaster/templates/ui/trend_template_window.h"
-#include "platform/manual_clock.h"
-#include "tests/support/operator.h"
-#include "tests/support/test_platform.h"
+#include "tests/forecaster/templates/editor_desk.h"
 #include "tests/support/testing.h"
 
 #include <QApplication>
@@ -19,7 +17,7 @@
 namespace nuvra::forecaster {
 namespace {
 
-struct TemplateWindowsTest : testing::Test {
+struct TemplateWindowsTest : testing::Test, EditorDesk {
     TemplateWindowsTest() { windows.opened(WindowStack::MainWindow); }
 
     template <typename Widget = QWidget>
@@ -68,13 +66,6 @@ struct TemplateWindowsTest : testing::Test {
         return field->palette().color(qobject_cast<QComboBox*>(field) ? QPalette::Button : QPalette::Base);
     }
 
-    ManualClock clock{at("2031-03-14 09:28:00")};
-    WindowStack windows;
-    Notices notices{clock, windows};
-    Operator person{notices};
-    ListedLayouts keyboard;
-    TextBox TextTrend;
-    TextBox TextTrendMetrep;
     FormTrend trend{windows, notices, keyboard, TextTrend, TextTrendMetrep};
     FormTAF taf{windows, notices, keyboard};
     TrendTemplateWindow trendScreen{trend, nullptr};

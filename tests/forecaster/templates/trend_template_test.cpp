@@ -1,7 +1,5 @@
 #include "forecaster/templates/trend_template.h"
-#include "platform/manual_clock.h"
-#include "tests/support/operator.h"
-#include "tests/support/test_platform.h"
+#include "tests/forecaster/templates/editor_desk.h"
 #include "tests/support/testing.h"
 
 #include <QSignalSpy>
@@ -11,7 +9,7 @@
 namespace nuvra::forecaster {
 namespace {
 
-class TrendEditor : public testing::Test {
+class TrendEditor : public testing::Test, public EditorDesk {
 protected:
     void SetUp() override { form.Show(); }
 
@@ -34,13 +32,6 @@ protected:
         box.setChecked(true);
     }
 
-    ManualClock clock{at("2031-03-14 09:28:00")};
-    WindowStack windows;
-    Notices notices{clock, windows};
-    Operator person{notices};
-    ListedLayouts keyboard;
-    TextBox TextTrend;
-    TextBox TextTrendMetrep;
     FormTrend form{windows, notices, keyboard, TextTrend, TextTrendMetrep};
     ChangeGroup& fields = form.group;
 };
