@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/settings_file.h"
 #include "platform/code_page.h"
+#include "platform/operating_system.h"
 
 #include <cmath>
 
@@ -81,6 +82,7 @@ bool Dispatcher::start() {
     m_archive.InitArhivIAM(TekVremya);
     m_journal.setDay(TekVremya.date());
     m_journalDay = TekVremya.date();
+    if (!os::useDecimalPoint()) notices.ShowMSG("Невозможно поменять разделитель на точку");
 
     const auto deviation = file.integer(Section, "M_Deviac");
     if (!deviation) {

@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "tests/support/display_rig.h"
 
+#include <clocale>
+
 // The dispatcher's display as a whole: its start, its link to the observer, its clock and its days.
 namespace nuvra::display {
 namespace {
@@ -57,6 +59,14 @@ TEST(Dispatcher, AWrongSeatIsAnnouncedAndTakenAsAlongTheObserver) {
         EXPECT_THAT(rig.reader->read[0].toStdString(), testing::StartsWith("Не правильно указано расположение"));
         EXPECT_EQ(rig.panel().Dire1.caption(), "мк250");
     }
+}
+
+TEST(Dispatcher, ReadsAndWritesNumbersWithADecimalPoint) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
+    DisplayRig rig;
+    ASSERT_TRUE(rig.start());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_THAT(rig.reader->read, IsEmpty());
 }
 
 TEST(Dispatcher, JournalsItsStartAndItsEnd) {

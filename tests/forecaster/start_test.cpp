@@ -1,5 +1,7 @@
 #include "tests/support/forecaster_rig.h"
 
+#include <clocale>
+
 // The forecaster's workstation from its start to its end: the settings, the preparation of the screen and the line.
 namespace nuvra::forecaster {
 namespace {
@@ -44,6 +46,14 @@ TEST(ForecasterStart, PreparesTheCoursesAndTheScreen) {
     EXPECT_TRUE(rig.wire().openPort);
     EXPECT_EQ(rig.wire().settings, (LineSettings{.baud = 1200, .parity = Parity::None, .dataBits = 8}));
     EXPECT_FALSE(rig.program->FlagSvyazNabl());
+}
+
+TEST(ForecasterStart, ReadsAndWritesNumbersWithADecimalPoint) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
+    ForecasterRig rig;
+    ASSERT_TRUE(rig.start());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_THAT(rig.reader->read, IsEmpty());
 }
 
 TEST(ForecasterStart, TellsOfMissingSettingsAndEndsWithoutTheAerodromeOrTheDeviation) {
