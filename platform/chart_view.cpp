@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -30,10 +31,11 @@ constexpr double ClickReach = 6;    // pixels from a marker's centre that still 
 constexpr int MarkerSize = 10;      // pixels
 constexpr int DefaultTimeTicks = 7; // labels of a time axis that has no step of its own
 constexpr int MostTimeTicks = 61;
-constexpr qreal LegendInset = 8;   // pixels between the plot and the legend beside it
-constexpr qreal LegendPadding = 6; // pixels around the legend's lines
-constexpr int RightMargin = 12;    // pixels right of the plot, for the time axis's last label
-constexpr int MostValueParts = 10; // a fixed value axis is labelled at no more than this many steps
+constexpr qreal LegendInset = 8;     // pixels between the plot and the legend beside it
+constexpr qreal LegendPadding = 6;   // pixels around the legend's lines
+constexpr int RightMargin = 12;      // pixels right of the plot, for the time axis's last label
+constexpr int MostValueParts = 10;   // a fixed value axis is labelled at no more than this many steps
+constexpr qreal MinorTickLength = 3; // pixels below the plot; shorter than the labelled ticks
 
 /// A round step (1, 2 or 5 times a power of ten) that divides `span` into at most `MostValueParts` parts.
 double roundStep(double span) {
@@ -156,8 +158,14 @@ public:
 
         m_time = new QDateTimeAxis;
         styleAxis(m_time);
+        // A label cut to "12:..." says nothing; whole ones stand close but can be read.
+        m_time->setTruncateLabels(false);
         m_plot->addAxis(m_time, Qt::AlignBottom);
         setValueAxis(false);
+
+        // The time axis draws no minor ticks of its own.
+        m_minorTimeTicks = new QGraphicsPathItem{m_plot};
+        m_minorTimeTicks->setZValue(100);
 
         m_legend = new QGraphicsRectItem{m_plot};
         m_legend->setZValue(200);
@@ -462,6 +470,7 @@ private:
     void placeOverlays() {
         m_frame.area = m_plot->plotArea();
         m_legend->setPos(m_frame.area.right() + LegendInset, m_frame.area.top());
+        placeMinorTimeTicks();
 
         while (m_labelItems.size() < m_labels.size()) {
             auto* item = new QGraphicsSimpleTextItem{m_plot};
@@ -483,6 +492,25 @@ private:
             item->setPos(at->x() - box.width() / 2, at->y() - box.height() - MarkerSize / 2.0);
             item->show();
         }
+    }
+
+    // Evenly between the labelled ticks, which divide the axis into equal parts.
+    void placeMinorTimeTicks() {
+        const int minors = m_chart ? m_chart->axis(Chart::Axis::Bottom).minorTicks : 0;
+        const int parts = m_time->tickCount() - 1;
+        QPainterPath ticks;
+        if (minors > 0 && parts > 0 && m_time->isVisible()) {
+            const QRectF& area = m_frame.area;
+            const qreal part = area.width() / parts;
+            for (int major = 0; major < parts; ++major)
+                for (int minor = 1; minor <= minors; ++minor) {
+                    const qreal x = area.left() + (major + static_cast<qreal>(minor) / (minors + 1)) * part;
+                    ticks.moveTo(x, area.bottom());
+                    ticks.lineTo(x, area.bottom() + MinorTickLength);
+                }
+        }
+        m_minorTimeTicks->setPen(QPen{m_time->linePen().color(), 1});
+        m_minorTimeTicks->setPath(ticks);
     }
 
     // The first series' nearest point that is seen and inside the plot, when it is near enough.
@@ -529,6 +557,7 @@ private:
     std::vector<ValueLabel> m_labels;
     std::vector<QGraphicsSimpleTextItem*> m_labelItems;
     QGraphicsRectItem* m_legend = nullptr;
+    QGraphicsPathItem* m_minorTimeTicks = nullptr;
     QFont m_labelFont;
     QFont m_axisFont;
 };

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -196,6 +197,28 @@ TEST(MainWindow, ShowsTheLongestValuesInFullAndClipsNoCaptionOnEitherScreen) {
                 << where(button->text());
         }
     }
+}
+
+TEST(MainWindow, TheCloudChartHasItsPageWholeHeightWithItsControlsBesideIt) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    Form1 window{rig.station()};
+    window.show();
+    rig.panel().SSTab1.setIndex(page::CloudChart);
+    window.resize(1280, 960); // the smaller screen, less a title bar and a task bar
+    QCoreApplication::processEvents();
+
+    const auto* chart = window.findChild<QWidget*>("TChart1");
+    const QWidget* page = chart->parentWidget();
+    ASSERT_TRUE(chart->isVisible());
+    const QMargins margins = page->layout()->contentsMargins();
+    EXPECT_EQ(chart->height(), page->height() - margins.top() - margins.bottom());
+    // Twenty-one time labels, one every 30 s, beside the height axis's labels and title.
+    constexpr int HeightAxis = 100;
+    EXPECT_GE(chart->width(), HeightAxis + 21 * chart->fontMetrics().horizontalAdvance("00:00"));
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->contentsRect().width())
+            << button->text().toStdString();
 }
 
 TEST(MainWindow, ItsButtonsClearTheStatusLineAndClosingAsksLikeExit) {

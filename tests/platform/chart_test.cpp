@@ -3,11 +3,14 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGraphicsObject>
+#include <QGraphicsView>
 #include <QImage>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace nuvra {
@@ -87,6 +90,14 @@ protected:
     }
 
     QWidget* viewport() const { return qobject_cast<QAbstractScrollArea*>(m_view.get())->viewport(); }
+    /// Where the chart draws its values, in the viewport's pixels.
+    QRectF plotArea() const {
+        const auto* view = qobject_cast<QGraphicsView*>(m_view.get());
+        for (QGraphicsItem* item : view->scene()->items())
+            if (const QGraphicsObject* chart = item->toGraphicsObject(); chart && chart->property("plotArea").isValid())
+                return view->mapFromScene(chart->mapToScene(chart->property("plotArea").toRectF())).boundingRect();
+        return {};
+    }
 
     /// The middles of the patches of one exact colour, from left to right.
     static std::vector<QPointF> patchesOf(const QImage& image, QColor colour) {
@@ -240,6 +251,38 @@ TEST_F(ChartOnScreen, LegendLeavesTheLatestHighestValueInSight) {
 
     // The two markers and the legend's symbol: the legend covers neither marker.
     EXPECT_EQ(patchesOf(picture(), Green).size(), 3u);
+}
+
+TEST_F(ChartOnScreen, TimeAxisHasItsMinorTicksBetweenTheLabelledOnes) {
+    // Marks standing out of the ground in one row just under the plot: the ticks, major and minor.
+    const auto ticksUnderThePlot = [&](int minorTicks) {
+        Chart chart = dayChart();
+        chart.setAxis(
+            Chart::Axis::Bottom,
+            {.automatic = false, .labelFormat = "mm:ss", .labelStep = 30.0 / 86400, .minorTicks = minorTicks});
+        show(chart, 0, 2);
+        const QImage image = picture();
+        const int row = static_cast<int>(std::ceil(plotArea().bottom())) + 2;
+        std::vector<int> marks;
+        bool inMark = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool marked = image.pixelColor(x, row) != Ground;
+            if (marked && !inMark) marks.push_back(x);
+            inMark = marked;
+        }
+        return marks;
+    };
+    const std::vector<int> labelled = ticksUnderThePlot(0);
+    const std::vector<int> all = ticksUnderThePlot(5);
+    // Two minutes with a label every 30 s: four parts, each with five minor ticks.
+    ASSERT_EQ(all.size(), labelled.size() + 4 * 5);
+    const double part = plotArea().width() / 4;
+    std::vector<int> minor;
+    std::set_difference(all.begin(), all.end(), labelled.begin(), labelled.end(), std::back_inserter(minor));
+    ASSERT_EQ(minor.size(), 20u);
+    // One every 5 s: the first a sixth of a part from the axis's start.
+    EXPECT_NEAR(minor.front(), plotArea().left() + part / 6, 2);
+    EXPECT_NEAR(minor.back(), plotArea().right() - part / 6, 2);
 }
 
 } // namespace
