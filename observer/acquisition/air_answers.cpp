@@ -173,9 +173,4 @@ void showItvLine(ItvFace& face, int channel, const ItvLine& line) {
     }
 }
 
-void showBarLine(BarFace& face, const BarLine& line) {
-    if (line.pressure) face.pressure = masked(*line.pressure, "###0.00");
-    face.trusted = !line.untrusted;
-}
-
 } // namespace nuvra::observer

@@ -74,12 +74,4 @@ struct ItvFace {
 /// Puts a decoded temperature or humidity answer into the face.
 void showItvLine(ItvFace& face, int channel, const ItvLine& line);
 
-/// What the barometer's window shows of its last answer.
-struct BarFace {
-    QString pressure;     ///< hPa, "###0.00", of the last answer that gave a number
-    bool trusted = false; ///< the instrument trusted its last reading
-};
-
-void showBarLine(BarFace& face, const BarLine& line);
-
 } // namespace nuvra::observer

@@ -143,8 +143,6 @@ Outcome AirPolls::decodeBar(Kit kit, float& pressure) {
     return exchangeStep(m_exchange, group.kits[kit].hDevice, exchange_rows::askingAgain(64),
                         [&](const AnswerParts& answer) {
                             const BarLine line = ReadKadrBAR1(answer(0));
-                            showBarLine(m_barFaces[kit], line);
-                            emit barShown(kit);
                             if (line.pressure) pressure = *line.pressure;
                             if (line.outOfRange) m_station.sensors.air.BARSboyPokaz = true;
                             if (line.untrusted && group.Svyaz)

@@ -28,13 +28,10 @@ public:
     Outcome decodeItv(int channel, float& value);
 
     const ItvFace& itvFace() const { return m_itvFace; }
-    const BarFace& barFace(Kit kit) const { return m_barFaces[kit]; }
 
 signals:
     /// The ИТВ's face has changed with an answer of the channel.
     void itvShown(int channel);
-    /// A barometer kit's face has changed.
-    void barShown(nuvra::Kit kit);
     /// An amount of precipitation has been added to this hour's sum.
     void precipitationStored();
 
@@ -50,7 +47,6 @@ private:
     Workstation& m_station;
     DeviceExchange& m_exchange;
     ItvFace m_itvFace;
-    ByKit<BarFace> m_barFaces;
     /// The kit asked in the last pass, for the barometer and each channel, from the first pass on: one that comes
     /// back has its stale outcome dropped.
     std::array<std::optional<Selection>, 1 + itv_channel::Count> m_polled{};

@@ -96,8 +96,6 @@ struct AirGroup {
     int SchetSek = 0;      ///< seconds since the last request
     int SchetSboev = 0;    ///< requests since the last accepted answer
     int SchetKomand = 0;   ///< control commands that failed in this run
-
-    const AirKit* activeKit() const { return Active ? &kits[*Active] : nullptr; }
 };
 
 /// The channels of the ИТВ.

@@ -122,23 +122,18 @@ TEST_F(AirPoll, AFailedControlCommandOfTheBarometerIsAskedAgainEveryTime) {
 }
 
 TEST_F(AirPoll, AnUntrustedReadingWarnsOnlyWhileTheLinkIsUp) {
-    int shown = 0;
-    QObject::connect(&round.air(), &AirPolls::barShown, [&shown](Kit kit) { shown += kit == Kit::Main; });
     queue(Barometer, Untrusted);
     passes(1);
     EXPECT_EQ(station.panel.LabelMSG.caption(), "Текущие показания барометра недостоверны");
-    EXPECT_TRUE(round.air().barFace(Kit::Main).pressure.isEmpty());
-    EXPECT_FALSE(round.air().barFace(Kit::Main).trusted);
+    EXPECT_EQ(station.TekZnach.PAtm, NoData) << "an untrusted reading is not passed on";
     t.DatchikBAR.Svyaz = false;
     station.panel.LabelMSG.setCaption({});
     queue(Barometer, Untrusted);
     passes(1);
     EXPECT_EQ(station.panel.LabelMSG.caption(), "");
-    EXPECT_EQ(shown, 2);
     queue(Barometer, Pressure);
     passes(1);
-    EXPECT_EQ(round.air().barFace(Kit::Main).pressure, "1012.50");
-    EXPECT_TRUE(round.air().barFace(Kit::Main).trusted);
+    EXPECT_FLOAT_EQ(station.TekZnach.PAtm, 1012.5f);
 }
 
 TEST_F(AirPoll, NothingChangesWithoutASelectedBarometer) {
