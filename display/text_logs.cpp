@@ -13,10 +13,6 @@ void TextLogs::Zapis_Log(const QString& text) {
     append("Log.DAT", text);
 }
 
-void TextLogs::Zapis_Log2(const QString& text) {
-    append("Log2.DAT", text);
-}
-
 void TextLogs::Zapis_Tele(const QString& text) {
     append("Tele.DAT", text);
 }

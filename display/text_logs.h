@@ -13,8 +13,6 @@ public:
 
     /// Log.DAT: frames that could not be handled.
     void Zapis_Log(const QString& text);
-    /// Log2.DAT, which nothing writes to.
-    void Zapis_Log2(const QString& text);
     /// Tele.DAT: every new report and additional information.
     void Zapis_Tele(const QString& text);
 

@@ -155,12 +155,10 @@ TEST_F(ReportItemsTest, LogLinesGoToTheDayFolderOfTheMainTimerInWindows1251) {
     logs.Zapis_Tele("Гроза");
     logs.Zapis_Tele("Гроза");
     logs.Zapis_Log("Ошибка: {<x>}");
-    logs.Zapis_Log2("2");
     const Folder day = dayFolder(archive, TekVremya.date());
     const QByteArray line = "00:00:05 \xC3\xF0\xEE\xE7\xE0\r\n";
     EXPECT_EQ(readFile(day.file("Tele.DAT")), line + line);
     EXPECT_EQ(readFile(day.file("Log.DAT")), QByteArray{"00:00:05 \xCE\xF8\xE8\xE1\xEA\xE0: {<x>}\r\n"});
-    EXPECT_EQ(readFile(day.file("Log2.DAT")), QByteArray{"00:00:05 2\r\n"});
 
     // A day without its folder, or a file that cannot be written, loses the line and nothing else.
     files.obstruct("ARH/2031_03/14_03/Tele.DAT");
