@@ -12,8 +12,6 @@ constexpr int FirstSpecialValue = 2;
 
 /// What the brackets take for a cloud base without a ceiling, or none at all.
 constexpr int NoCeiling = 7500;
-/// Above any RVR threshold.
-constexpr int AboveRvr = 2001;
 
 /// The SPECI list of each kind, by speci_kind.
 const QList<qint32>& speciList(const Thresholds& thresholds, int kind) {

@@ -13,9 +13,8 @@ constexpr int Armed = 9;
 constexpr int NoReportSent = -99;
 /// Where a base below it no longer makes a ceiling that counts, in metres.
 constexpr double LowCloud = 300;
-/// A cloud base above the greatest code, or an RVR above every threshold.
+/// A cloud base above the greatest code.
 constexpr int AboveBase = 7501;
-constexpr int AboveRvr = 2001;
 
 /// The counter of an improvement that has not yet come: while it runs, a value on the improving side counts it
 /// down, and it is met when the counter reaches 0; any other minute starts it again. A dormant counter (0) stays so.
@@ -111,13 +110,7 @@ private:
             restart(counter(speci_kind::Rvr));
             return;
         }
-        int metres = value;
-        if (value == RVRBelow200 || value == RVRBelow50 || value == RVRBelowLimit || value == 0)
-            metres = 1;
-        else if (value < 0)
-            metres = AboveRvr;
-        else if (m_belowLimit)
-            metres = 1;
+        const int metres = comparedRvr(value, m_belowLimit);
         const PorogPara& limits = bracket(speci_kind::Rvr);
         if (metres != 0 && less(metres, limits.PorogUhudsh))
             m_outcome.meet("Уменьшение RVR", {ThresholdBox::Worse, speci_kind::Rvr});

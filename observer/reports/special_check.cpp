@@ -11,7 +11,6 @@ namespace {
 
 constexpr float Armed = 9;
 constexpr double LowCloud = 300;
-constexpr int AboveRvr = 2001;
 
 /// The counter of a SPECIAL improvement: a minute on the other side arms it again, and once it has run down the
 /// improvement is met in every minute that stays on the improving side.
@@ -106,13 +105,7 @@ private:
     void rvr() {
         const int value = rvrOfWorkingEnd();
         if (missing(value) || !inUse(special_kind::Rvr)) return;
-        int metres = value;
-        if (value == RVRBelow200 || value == RVRBelow50 || value == RVRBelowLimit || value == 0 || value == 1)
-            metres = 1;
-        else if (value < 0)
-            metres = AboveRvr;
-        else if (m_belowLimit)
-            metres = 1;
+        const int metres = comparedRvr(value, m_belowLimit);
         const PorogParaSPECIAL& limits = bracket(special_kind::Rvr);
         if (less(metres, limits.PorogUhudsh)) m_outcome.meet("Уменьшение RVR", {ThresholdBox::Worse, 7});
         if (countImprovement(counter(special_kind::Rvr), notLess(metres, limits.PorogUluchsh)))

@@ -32,4 +32,15 @@ inline bool missing(int value) {
     return value == NoData || value == NotDetermined;
 }
 
+/// Above any RVR threshold, in metres.
+inline constexpr int AboveRvr = 2001;
+
+/// An RVR as the checks compare it with their thresholds, in metres: one below the range (0 and 1 included), or on
+/// a runway whose visibility is below the limit, is 1; one above the range is above every threshold.
+inline int comparedRvr(int value, bool belowLimit) {
+    if (value == RVRBelow200 || value == RVRBelow50 || value == RVRBelowLimit || value == 0 || value == 1) return 1;
+    if (value < 0) return AboveRvr;
+    return belowLimit ? 1 : value;
+}
+
 } // namespace nuvra::observer
