@@ -6,6 +6,7 @@
 #include <QEventLoop>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace nuvra {
@@ -22,7 +23,7 @@ QColor dayColor(int cell) {
 Kalendar::Kalendar(WindowStack& windows) : m_windows{windows} {
     MonList.setItems({"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь", "Октябрь",
                       "Ноябрь", "Декабрь"});
-    const char* heads[] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+    const std::array heads{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
     for (int column = 0; column < 7; ++column)
         DOWname[column].setCaption(heads[column]);
     DOWname[Sunday].setForeColor(color::Maroon);

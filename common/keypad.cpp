@@ -1,5 +1,6 @@
 #include "common/keypad.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace nuvra {
@@ -19,7 +20,7 @@ Keypad::Keypad(WindowStack& windows, KeypadLayout layout)
     Caption.setCaption(m_layout.caption);
     Text1.setBackColor(m_layout.textGround);
 
-    int roles[5] = {};
+    std::array<int, 5> roles{};
     const auto take = [&](const KeypadKey& key, bool standsApart) {
         ++roles[static_cast<int>(key.role)];
         switch (key.role) {

@@ -132,7 +132,7 @@ public:
     std::array<ZapisIAM, SlotsPerHour> readHour(DateTime hour) const;
 
 private:
-    void load(DateTime hour);
+    void load(DateTime moment);
     /// The hour's file, made blank with its folders where it is missing.
     void ensureHourFile(DateTime hour) const;
     bool MakeFileIAM(const QString& path) const;

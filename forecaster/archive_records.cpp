@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 
 namespace nuvra::forecaster {
@@ -15,16 +16,16 @@ public:
     explicit Writer(int length) { m_bytes.reserve(length); }
 
     void i16(qint16 value) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        m_bytes.append(bytes, 2);
+        std::array<char, 2> bytes{};
+        qToLittleEndian(value, bytes.data());
+        m_bytes.append(bytes.data(), bytes.size());
     }
     void f32(float value) {
         quint32 bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
-        char bytes[4];
-        qToLittleEndian(bits, bytes);
-        m_bytes.append(bytes, 4);
+        std::array<char, 4> bytes{};
+        qToLittleEndian(bits, bytes.data());
+        m_bytes.append(bytes.data(), bytes.size());
     }
     void raw(const QByteArray& bytes, int length) { m_bytes.append(bytes.leftJustified(length, '\0', true)); }
     /// Cut to the field, or filled up with blanks.
@@ -43,7 +44,7 @@ public:
 
     qint16 i16() { return qFromLittleEndian<qint16>(take(2)); }
     float f32() {
-        const quint32 bits = qFromLittleEndian<quint32>(take(4));
+        const auto bits = qFromLittleEndian<quint32>(take(4));
         float value = 0;
         std::memcpy(&value, &bits, sizeof value);
         return value;

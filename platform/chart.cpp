@@ -32,9 +32,9 @@ std::optional<DateTime> timeIn(const SqlValue& value) {
 
 } // namespace
 
-Chart::Chart(std::vector<SeriesLook> looks, QColor background) : m_background{background} {
-    for (SeriesLook& look : looks)
-        m_series.push_back({.look = std::move(look)});
+Chart::Chart(const std::vector<SeriesLook>& looks, QColor background) : m_background{background} {
+    for (const SeriesLook& look : looks)
+        m_series.push_back({.look = look});
 }
 
 void Chart::clear(int series) {

@@ -71,7 +71,7 @@ public:
     enum class Axis { Left, Bottom };
 
     /// One series for each look. `background` is the colour of the chart's ground.
-    explicit Chart(std::vector<SeriesLook> looks, QColor background = QColor{240, 240, 240});
+    explicit Chart(const std::vector<SeriesLook>& looks, QColor background = QColor{240, 240, 240});
 
     QColor background() const { return m_background; }
 

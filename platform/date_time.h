@@ -33,7 +33,8 @@ public:
     DateTime operator+(Duration span) const { return DateTime{m_sinceEpoch + span}; }
     DateTime operator-(Duration span) const { return DateTime{m_sinceEpoch - span}; }
     Duration operator-(DateTime earlier) const { return m_sinceEpoch - earlier.m_sinceEpoch; }
-    auto operator<=>(const DateTime&) const = default;
+    // The checker takes the defaulted comparison's 0 for a null pointer.
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     explicit DateTime(Duration sinceEpoch) : m_sinceEpoch{sinceEpoch} {}

@@ -16,7 +16,7 @@ constexpr std::array Requests{SIGTERM, SIGINT, SIGHUP};
 std::array<int, 2> pair{-1, -1};
 
 extern "C" void forward(int number) {
-    const unsigned char byte = static_cast<unsigned char>(number);
+    const auto byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(pair[0], &byte, 1);
 }
 

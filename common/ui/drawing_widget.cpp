@@ -4,10 +4,12 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace nuvra {
 
-DrawingWidget::DrawingWidget(const Drawing& drawing, const QString& name, const QString& fontFamily)
-    : m_drawing{drawing}, m_fontFamily{fontFamily} {
+DrawingWidget::DrawingWidget(const Drawing& drawing, const QString& name, QString fontFamily)
+    : m_drawing{drawing}, m_fontFamily{std::move(fontFamily)} {
     setMinimumSize(drawing.size());
     QSizePolicy policy{QSizePolicy::Expanding, QSizePolicy::Expanding};
     policy.setHeightForWidth(true);

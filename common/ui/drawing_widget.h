@@ -9,7 +9,7 @@ namespace nuvra {
 /// Shows a Drawing scaled to the widget's room, its proportions kept, centred on the picture's ground.
 class DrawingWidget : public QWidget {
 public:
-    DrawingWidget(const Drawing& drawing, const QString& name, const QString& fontFamily);
+    DrawingWidget(const Drawing& drawing, const QString& name, QString fontFamily);
 
     QSize sizeHint() const override { return m_drawing.size(); }
     bool hasHeightForWidth() const override { return true; }

@@ -14,6 +14,8 @@
 #include <QGridLayout>
 #include <QScreen>
 
+#include <array>
+
 namespace nuvra::display {
 namespace {
 
@@ -46,7 +48,7 @@ QLabel* words(const QString& text, int size = Legend, Qt::Alignment alignment = 
 QFrame* box(const Frame& frame, const QString& name, QLayout* content, QWidget* corner = nullptr) {
     auto* widget = new QFrame;
     widget->setFrameStyle(QFrame::Box | QFrame::Plain);
-    FittedLabel* heading = new FittedLabel{sansFont(Caption, QFont::Bold)};
+    auto* heading = new FittedLabel{sansFont(Caption, QFont::Bold)};
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* top = new QHBoxLayout;
@@ -186,7 +188,7 @@ QWidget* weather(const Panel& panel) {
     for (const int column : {1, 3, 5})
         rows->setColumnStretch(column, 1);
     rows->addWidget(value(panel.CABOK, "CABOK", Large, "+TSRAGS BR"), 0, 0, 1, 6);
-    const std::pair<const char*, int> air[] = {{"Тв", 34}, {"Тр", 35}, {"Вл", 36}};
+    const std::array<std::pair<const char*, int>, 3> air{{{"Тв", 34}, {"Тр", 35}, {"Вл", 36}}};
     for (int i = 0; i < 3; ++i) {
         rows->addWidget(words(air[i].first), 1, 2 * i);
         rows->addWidget(value(panel.Lisva, "Lisva", air[i].second, Large, "-88°C"), 1, 2 * i + 1);

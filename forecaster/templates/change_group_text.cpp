@@ -3,6 +3,7 @@
 #include "common/notices.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nuvra::forecaster {
 
@@ -20,7 +21,7 @@ constexpr auto CorrectHeight = "Исправьте, пожалуйста вво�
 constexpr auto Height = "(Формат ввода hhhh)";
 
 // Notice 1 writes its "АТ" in Cyrillic letters, though the period box and its check use the Latin AT.
-constexpr NoticeLines NoticeTexts[] = {
+constexpr auto NoticeTexts = std::to_array<NoticeLines>({
     {GroupFault::AT, "Неправильно сформирована  группа АТ.", CorrectNumber, "(Формат ввода АТ0000)"},
     {GroupFault::FMorTL, "Неправильно сформирована  группа FM или TL.", CorrectNumber, "(Формат ввода FM0000 TL0000)"},
     {GroupFault::NoPeriod, "Не сформирована  группа изменения.", "Введите пожалуйста необходимые числовые значения.",
@@ -41,7 +42,7 @@ constexpr NoticeLines NoticeTexts[] = {
     {GroupFault::Layer2, "Неправильно сформирована группа высоты облаков 2-ой слой .", CorrectHeight, Height},
     {GroupFault::Layer3, "Неправильно сформирована группа высоты облаков 3-слой.", CorrectHeight, Height},
     {GroupFault::VV, "Неправильно сформирована группа высоты облаков 1-слой.", CorrectHeight, Height},
-};
+});
 
 /// A part of the period that nothing was typed into.
 const QString NoPart = "____";
@@ -66,10 +67,13 @@ public:
             int check;
             Step step;
         };
-        static constexpr Group Groups[] = {
-            {0, &Composition::period},  {1, &Composition::wind},   {4, &Composition::visibility},
-            {5, &Composition::weather}, {6, &Composition::clouds},
-        };
+        static constexpr auto Groups = std::to_array<Group>({
+            {0, &Composition::period},
+            {1, &Composition::wind},
+            {4, &Composition::visibility},
+            {5, &Composition::weather},
+            {6, &Composition::clouds},
+        });
         for (const Group& group : Groups) {
             if (!g.takes(group.check)) continue;
             const Next next = (this->*group.step)();

@@ -59,26 +59,29 @@ BarLine ReadKadrBAR1(const QByteArray& answer) {
 
 namespace {
 
+/// The number that an answer carries in either protocol; none for a frame that carries none, and then the verdict is
+/// set where the instrument has said that its value is unusable.
+std::optional<float> frameNumber(const QByteArray& answer, ItvProtocol protocol, ItvLine& line) {
+    if (protocol == ItvProtocol::Old) {
+        if (!ProvKadrITV(answer) || !isCode(field(answer, 6, 4), "6611") || field(answer, 10, 2) == "??")
+            return std::nullopt;
+        return ITVToSingle(field(answer, 10, 8));
+    }
+    if (!newFrameChecks(answer)) return std::nullopt;
+    const auto first = hexNumber(field(answer, 6, 2));
+    if (!first) return std::nullopt;
+    const auto raw = HexToSingle(field(answer, 6, 8));
+    // 0xFF in the first byte, or a number that is none, is the instrument's own error.
+    if (*first == 0xFF || (raw && !std::isfinite(*raw))) {
+        line.verdict = ItvLine::Verdict::Unusable;
+        return std::nullopt;
+    }
+    return raw;
+}
+
 ItvLine decodeValue(int channel, const QByteArray& answer, ItvProtocol protocol, const AirKit& kit) {
     ItvLine line;
-    std::optional<float> raw;
-    if (protocol == ItvProtocol::Old) {
-        if (!ProvKadrITV(answer) || !isCode(field(answer, 6, 4), "6611") || field(answer, 10, 2) == "??") return line;
-        raw = ITVToSingle(field(answer, 10, 8));
-    } else {
-        if (!newFrameChecks(answer)) return line;
-        const auto first = hexNumber(field(answer, 6, 2));
-        if (!first) return line;
-        if (*first == 0xFF) {
-            line.verdict = ItvLine::Verdict::Unusable;
-            return line;
-        }
-        raw = HexToSingle(field(answer, 6, 8));
-        if (raw && !std::isfinite(*raw)) {
-            line.verdict = ItvLine::Verdict::Unusable; // as the instrument's own error
-            return line;
-        }
-    }
+    const std::optional<float> raw = frameNumber(answer, protocol, line);
     if (!raw) return line;
     line.raw = raw;
 
@@ -149,7 +152,7 @@ std::optional<RainCount> readRainCount(const QByteArray& answer, ItvProtocol pro
 
 float rainAmount(PrecipitationCounter& counter, RainCount answer, float mmPerCount, DateTime now) {
     // A counter that wrapped round still gives the right difference in 16 bits.
-    const qint16 difference = qint16(quint16(answer.count - qint16(counter.last)));
+    const auto difference = qint16(quint16(answer.count - qint16(counter.last)));
     const bool usable = counter.hasLast && answer.state == 0 && difference >= 0;
     float amount;
     if (usable)

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <span>
 
 namespace nuvra::observer {
@@ -24,11 +25,11 @@ struct AirType {
     const char* fileStem; ///< none for a simulated kit
 };
 
-const AirType BarTypes[] = {{"Imit", IzmTip::Imit, nullptr}, {"БАР1", IzmTip::BAR1, "BAR_"}};
-const AirType ItvTypes[] = {{"Imit", IzmTip::Imit, nullptr},
-                            {"ИТВ_Тв", IzmTip::ITV, "TEMP_"},
-                            {"ИТВ_Вл", IzmTip::ITV, "HUM_"},
-                            {"ИТВ_Ос", IzmTip::ITV, "RAIN_"}};
+constexpr auto BarTypes = std::to_array<AirType>({{"Imit", IzmTip::Imit, nullptr}, {"БАР1", IzmTip::BAR1, "BAR_"}});
+constexpr auto ItvTypes = std::to_array<AirType>({{"Imit", IzmTip::Imit, nullptr},
+                                                  {"ИТВ_Тв", IzmTip::ITV, "TEMP_"},
+                                                  {"ИТВ_Вл", IzmTip::ITV, "HUM_"},
+                                                  {"ИТВ_Ос", IzmTip::ITV, "RAIN_"}});
 
 /// What the two readers share: the count of kits, the period, the name, and each kit's type and line.
 class AirSection {
@@ -148,21 +149,28 @@ void ReadDatchikBAR(Workstation& station, DeviceExchange& exchange, KOMPortList&
     if (hidden) showFaultLook(label);
 }
 
+namespace {
+
+/// A channel's group as a new reading starts it: R0 and the count of failed control commands are kept from before.
+void startAfresh(AirGroup& group) {
+    const std::array<float, 2> r0{group.kits[Kit::Main].K_T_R0, group.kits[Kit::Reserve].K_T_R0};
+    const int failedCommands = group.SchetKomand;
+    group = AirGroup{};
+    group.SchetKomand = failedCommands;
+    for (const Kit kit : Kits)
+        group.kits[kit].K_T_R0 = r0[numberOf(kit) - 1];
+}
+
+} // namespace
+
 void ReadDatchikITV(Workstation& station, DeviceExchange& exchange, KOMPortList& registry) {
-    static const char* const names[] = {"Температура воздуха", "Отн.влажность воздуха", "Количество осадков"};
+    static constexpr std::array names{"Температура воздуха", "Отн.влажность воздуха", "Количество осадков"};
     for (int channel = 0; channel < itv_channel::Count; ++channel) {
         AirGroup& group = station.sensors.DatchikITV[channel];
         Label* label = channel < itv::Count ? &station.panel.L_ITV[channel] : nullptr;
         AirSection section{station, exchange, registry, "DATCHIK_ITV" + QString::number(channel)};
         const int count = section.count();
-
-        // R0 and the failed control commands are kept from before; all else starts afresh.
-        const std::array<float, 2> r0{group.kits[Kit::Main].K_T_R0, group.kits[Kit::Reserve].K_T_R0};
-        const int failedCommands = group.SchetKomand;
-        group = AirGroup{};
-        group.SchetKomand = failedCommands;
-        for (const Kit kit : Kits)
-            group.kits[kit].K_T_R0 = r0[numberOf(kit) - 1];
+        startAfresh(group);
         group.Period_Oprosa = 60;
         group.Name_Param = names[channel];
         if (label) label->setToolTip(group.Name_Param);

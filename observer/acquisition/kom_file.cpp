@@ -5,6 +5,8 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -28,31 +30,34 @@ QString numbered(int n) {
 /// The file as items: an item ends at a comma or at the end of a line, blanks before it are skipped, and a quoted
 /// item runs to the next quote. Blanks at the end of an unquoted item do not belong to it. Blank items at the end
 /// of the file are dropped, so that an empty last line is no command.
+/// The item of `line` that starts at `at`, which then stands after its comma, or past the line's end after its last.
+QString takeItem(const QString& line, qsizetype& at) {
+    while (at < line.size() && line[at] == ' ')
+        ++at;
+    const bool quoted = at < line.size() && line[at] == '"';
+    QString item;
+    if (quoted) {
+        const qsizetype close = line.indexOf('"', at + 1);
+        item = line.mid(at + 1, close < 0 ? -1 : close - at - 1);
+        at = close < 0 ? line.size() : close + 1;
+    }
+    const qsizetype comma = line.indexOf(',', at);
+    if (!quoted) {
+        item = line.mid(at, comma < 0 ? -1 : comma - at);
+        while (item.endsWith(' '))
+            item.chop(1);
+    }
+    at = comma < 0 ? line.size() + 1 : comma + 1;
+    return item;
+}
+
 QStringList itemsOf(const QString& text) {
     QStringList items;
     const QStringList lines = QString{text}.replace("\r\n", "\n").replace('\r', '\n').split('\n');
     for (const QString& line : lines) {
         qsizetype at = 0;
-        while (true) {
-            while (at < line.size() && line[at] == ' ')
-                ++at;
-            QString item;
-            if (at < line.size() && line[at] == '"') {
-                const qsizetype close = line.indexOf('"', at + 1);
-                item = line.mid(at + 1, close < 0 ? -1 : close - at - 1);
-                at = close < 0 ? line.size() : close + 1;
-                const qsizetype comma = line.indexOf(',', at);
-                at = comma < 0 ? line.size() + 1 : comma + 1;
-            } else {
-                const qsizetype comma = line.indexOf(',', at);
-                item = line.mid(at, comma < 0 ? -1 : comma - at);
-                while (item.endsWith(' '))
-                    item.chop(1);
-                at = comma < 0 ? line.size() + 1 : comma + 1;
-            }
-            items += item;
-            if (at > line.size()) break;
-        }
+        while (at <= line.size())
+            items += takeItem(line, at);
     }
     while (!items.isEmpty() && items.last().trimmed().isEmpty())
         items.removeLast();
@@ -117,14 +122,18 @@ public:
 
     struct Line {
         int Port = 0, Baud = 0, Parity = 0, Bits = 0, Stops = 0, RTS = 0, DTR = 0;
-        QString portName() const { return "\\\\.\\COM" + QString::number(Port); }
+        QString portName() const { return R"(\\.\COM)" + QString::number(Port); }
     };
 
     Line readHeader() {
         Line line;
-        const std::pair<const char*, int Line::*> keys[] = {
-            {"Port", &Line::Port},   {"Baud", &Line::Baud}, {"Parity", &Line::Parity}, {"Bits", &Line::Bits},
-            {"Stops", &Line::Stops}, {"RTS", &Line::RTS},   {"DTR", &Line::DTR}};
+        const auto keys = std::to_array<std::pair<const char*, int Line::*>>({{"Port", &Line::Port},
+                                                                              {"Baud", &Line::Baud},
+                                                                              {"Parity", &Line::Parity},
+                                                                              {"Bits", &Line::Bits},
+                                                                              {"Stops", &Line::Stops},
+                                                                              {"RTS", &Line::RTS},
+                                                                              {"DTR", &Line::DTR}});
         while (!atEnd()) {
             const QString item = next();
             if (item.startsWith("   //")) continue;
@@ -170,61 +179,85 @@ private:
         int pause1 = 0, pause2 = 0, jump = 0, endValue = 0, condition = 0;
     };
 
+    /// The flags that the lines of a command give between its frames; each holds from where it stands.
+    struct Flags {
+        int resource = 0;
+        int priority = 0;
+    };
+
     /// How many frames the command has.
     std::optional<Fault> readFrames(int device, int command, int& frames) {
-        int resourceFlag = 0;
-        int priorityFlag = 0;
+        Flags flags;
         for (int frame = 0;; ++frame) {
-            bool opened = false;
-            QString item;
-            while (!atEnd()) {
-                item = next();
-                if (begins(item, "KADR=")) {
-                    opened = true;
-                    break;
-                }
-                if (has(item, "Resurse=")) resourceFlag = numberOf(valueOf(item, "Resurse="));
-                if (has(item, "Priority=")) priorityFlag = numberOf(valueOf(item, "Priority="));
-                if (has(item, "ENDKOM")) break;
-            }
+            const std::optional<QString> opening = nextFrame(flags);
             frames = frame;
-            if (!opened) return std::nullopt;
-            if (item.mid(5, 1) != QString::number(frame))
+            if (!opening) return std::nullopt;
+            if (opening->mid(5, 1) != QString::number(frame))
                 return Fault{" указан неправильный номер или структура кадра в команде "};
 
             Frame f;
             if (auto fault = readFrame(f)) return fault;
-
-            const QByteArray& s = f.pattern;
-            const char last = s.isEmpty() ? 'X' : s.back();
-            const bool noEnd = last == 'X' || last == 'x';
-            const int endCheck = noEnd ? 0 : 1;
-            const int length = std::max<int>(0, int(s.size()) - (noEnd ? 1 : 2));
             const int longPause = f.pause2 > 200 && command == 0 ? 1 : 0;
-            if (!m_exchange.kdStartNewKadr(device, command, f.sendBytes, int(f.sendBytes.size()), s.front(), 1,
-                                           noEnd ? 'X' : last, endCheck, length, f.pause1, 120, f.pause2, longPause,
-                                           f.endValue, 0))
-                return Fault{" не устанавливается кадр N" + numbered(frame), true};
-            if (f.jump != 0 && !m_exchange.kdSetErrorKadr(device, command, f.jump))
-                return Fault{" неверно указан переход по ошибке кадра N" + numbered(frame)};
-            if (f.condition != 0 && !m_exchange.kdSetAdvanced(device, command, f.condition))
-                return Fault{" неверно указано условие включения кадра N" + numbered(frame), true};
-
+            if (auto fault = registerFrame(device, command, frame, f, longPause)) return fault;
             if (!m_namesResource) continue;
-            const QString n = numbered(command);
-            if (resourceFlag != 0) {
-                if (frame == 0) {
-                    if (!m_exchange.kdSetMutexBehaviour(device, command, 1, 0))
-                        return Fault{" не устанавливается блокировка ресурсa команды N" + n, true};
-                    if (!m_exchange.kdSetFlagBehaviour(device, command, 1, 0, 0))
-                        return Fault{" не устанавливаются флажки сброса команды N" + n, true};
-                } else if (longPause == 1 && !m_exchange.kdSetFlagBehaviour(device, command, 0, 0, 1)) {
-                    return Fault{" не устанавливаются флажки сброса команды N" + n, true};
-                }
-            }
-            if (priorityFlag != 0 && frame == 0 && !m_exchange.kdSetFlagBehaviour(device, command, 0, 1, 0))
-                return Fault{" не устанавливаются флажки приоритета команды N" + n, true};
+            if (auto fault = setBehaviour(device, command, frame, longPause == 1, flags)) return fault;
         }
+    }
+
+    /// The item "KADR=" that opens the next frame, the flags read on the way; none at the command's end.
+    std::optional<QString> nextFrame(Flags& flags) {
+        while (!atEnd()) {
+            const QString item = next();
+            if (begins(item, "KADR=")) return item;
+            if (has(item, "Resurse=")) flags.resource = numberOf(valueOf(item, "Resurse="));
+            if (has(item, "Priority=")) flags.priority = numberOf(valueOf(item, "Priority="));
+            if (has(item, "ENDKOM")) break;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Fault> registerFrame(int device, int command, int frame, const Frame& f, int longPause) {
+        const QByteArray& s = f.pattern;
+        const char last = s.isEmpty() ? 'X' : s.back();
+        const bool noEnd = last == 'X' || last == 'x';
+        const int endCheck = noEnd ? 0 : 1;
+        const int length = std::max<int>(0, int(s.size()) - (noEnd ? 1 : 2));
+        if (!m_exchange.kdStartNewKadr(device, command, f.sendBytes, int(f.sendBytes.size()), s.front(), 1,
+                                       noEnd ? 'X' : last, endCheck, length, f.pause1, 120, f.pause2, longPause,
+                                       f.endValue, 0))
+            return Fault{" не устанавливается кадр N" + numbered(frame), true};
+        if (f.jump != 0 && !m_exchange.kdSetErrorKadr(device, command, f.jump))
+            return Fault{" неверно указан переход по ошибке кадра N" + numbered(frame)};
+        if (f.condition != 0 && !m_exchange.kdSetAdvanced(device, command, f.condition))
+            return Fault{" неверно указано условие включения кадра N" + numbered(frame), true};
+        return std::nullopt;
+    }
+
+    /// The shared resource's lock and the reset and priority flags, for a file that names a resource.
+    std::optional<Fault> setBehaviour(int device, int command, int frame, bool longPause, Flags flags) {
+        const QString n = numbered(command);
+        const Fault resetFlags{" не устанавливаются флажки сброса команды N" + n, true};
+        if (flags.resource != 0 && frame == 0) {
+            if (!m_exchange.kdSetMutexBehaviour(device, command, 1, 0))
+                return Fault{" не устанавливается блокировка ресурсa команды N" + n, true};
+            if (!m_exchange.kdSetFlagBehaviour(device, command, 1, 0, 0)) return resetFlags;
+        } else if (flags.resource != 0 && longPause && !m_exchange.kdSetFlagBehaviour(device, command, 0, 0, 1)) {
+            return resetFlags;
+        }
+        if (flags.priority != 0 && frame == 0 && !m_exchange.kdSetFlagBehaviour(device, command, 0, 1, 0))
+            return Fault{" не устанавливаются флажки приоритета команды N" + n, true};
+        return std::nullopt;
+    }
+
+    /// Every key that the item holds: an item may hold more than one.
+    static void readKey(Frame& f, const QString& item) {
+        if (has(item, "Send=")) f.send = valueOf(item, "Send=");
+        if (has(item, "Answer=")) f.answer = valueOf(item, "Answer=");
+        if (has(item, "Pause1=")) f.pause1 = numberOf(valueOf(item, "Pause1="));
+        if (has(item, "Pause2=")) f.pause2 = numberOf(valueOf(item, "Pause2="));
+        if (has(item, "GOTO=")) f.jump = numberOf(valueOf(item, "GOTO="));
+        if (has(item, "END=") && !has(item, "SEND")) f.endValue = numberOf(valueOf(item, "END="));
+        if (has(item, "DEL=")) f.condition = numberOf(valueOf(item, "DEL="));
     }
 
     std::optional<Fault> readFrame(Frame& f) {
@@ -234,13 +267,7 @@ private:
             const QString item = next();
             if (has(item, "ENDKADR")) break;
             if (begins(item, "KADR=")) return noEnd;
-            if (has(item, "Send=")) f.send = valueOf(item, "Send=");
-            if (has(item, "Answer=")) f.answer = valueOf(item, "Answer=");
-            if (has(item, "Pause1=")) f.pause1 = numberOf(valueOf(item, "Pause1="));
-            if (has(item, "Pause2=")) f.pause2 = numberOf(valueOf(item, "Pause2="));
-            if (has(item, "GOTO=")) f.jump = numberOf(valueOf(item, "GOTO="));
-            if (has(item, "END=") && !has(item, "SEND")) f.endValue = numberOf(valueOf(item, "END="));
-            if (has(item, "DEL=")) f.condition = numberOf(valueOf(item, "DEL="));
+            readKey(f, item);
         }
         const Fault hex{" указана неправильная структура НЕХ формата кадра в команде "};
         if (!f.send.isEmpty()) {

@@ -2,6 +2,8 @@
 
 #include "common/colors.h"
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -13,14 +15,14 @@ struct BitTexts {
     const char* set;
 };
 
-constexpr BitTexts Bits[] = {
+constexpr auto Bits = std::to_array<BitTexts>({
     {0, "Отказ датчика скорости", "Датчик скорости в норме"},
     {1, "Помеха в канале скорости", "Канал скорости в норме"},
     {2, "Отказ датчика направления", "Датчик направления в норме"},
     {3, "Ток обогрева ВЧ: флюгер - ниже нормы", "Ток обогрева ВЧ: флюгер - норма"},
     {4, "Ток обогрева НЧ - ниже нормы", "Ток обогрева НЧ - норма"},
     {6, "Ток обогрева ВЧ: чашки - ниже нормы", "Ток обогрева ВЧ: чашки - норма"},
-};
+});
 
 const QString FrameFault = " Обнаружена ошибка принятого кадра в измерителе ";
 
@@ -64,8 +66,8 @@ Mark60Line ReadKadrMARK60(const QByteArray& answer, float MinValWind, const QStr
         return refuse("Ошибка контрольной суммы принятого кадра в измерителе ",
                       " Ошибка контрольной суммы принятого кадра в измерителе ");
 
-    float speed = static_cast<float>(digits(b, 2)) / 10;
-    float direction = static_cast<float>(digits(b, 5) % 360);
+    auto speed = static_cast<float>(digits(b, 2)) / 10;
+    auto direction = static_cast<float>(digits(b, 5) % 360);
     line.speedText = QString::number(speed);
     line.directionText = QString::number(direction);
     line.lineText = QString::fromLatin1(b.left(8)) + hexOf(stateByte) + hexOf(quint8(b[9]));

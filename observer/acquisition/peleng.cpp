@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cmath>
 
 namespace nuvra::observer {
@@ -18,7 +19,7 @@ namespace {
 constexpr char CR = '\r';
 constexpr qsizetype ReadLimit = 512;
 
-const char* const SostTexts[] = {
+constexpr std::array SostTexts{
     "Нормальная работа ",
     "Вскрыта крышка измерителя ",
     "Необходима юстировка измерителя ",
@@ -29,12 +30,12 @@ const char* const SostTexts[] = {
     "",
 };
 
-const char* const RezhimTexts[][2] = {
+constexpr auto RezhimTexts = std::to_array<std::array<const char*, 2>>({
     {"Ближняя база,", "период 5 сек"},
     {"Дальняя база,", "период 5 сек"},
     {"Ближняя база,", "период 15 сек"},
     {"Дальняя база,", "период 15 сек"},
-};
+});
 
 /// A digit that is not one, or has no text, shows nothing.
 QString sostText(int sost) {
@@ -116,6 +117,18 @@ int pelengCheck(QByteArrayView packet) {
         sum = (sum & 0xFF) + (sum >> 8);
     return static_cast<int>(sum);
 }
+
+namespace {
+
+/// A whole packet passes when it ends in CR, holds no "?", and its characters 15 and 16, each "@" to "O", carry its
+/// check.
+bool passesChecks(const QByteArray& packet) {
+    const auto sixteenth = [](char c) { return c >= 64 && c <= 79; };
+    return packet[16] == CR && !packet.contains('?') && sixteenth(packet[14]) && sixteenth(packet[15]) &&
+           (packet[14] - 64) * 16 + (packet[15] - 64) == pelengCheck(packet);
+}
+
+} // namespace
 
 struct PelengLines::Line {
     Line(SerialPorts& ports, Clock& clock, int number) : serika{ports, clock}, port{number} {}
@@ -206,9 +219,7 @@ void PelengLines::takeIn() {
             line.buffer.remove(0, start);
             if (line.buffer.size() < PacketLength) break;
             const QByteArray packet = line.buffer.left(PacketLength);
-            const bool sound = packet[16] == CR && !packet.contains('?') &&
-                               (packet[14] >= 64 && packet[14] <= 79 && packet[15] >= 64 && packet[15] <= 79) &&
-                               (packet[14] - 64) * 16 + (packet[15] - 64) == pelengCheck(packet);
+            const bool sound = passesChecks(packet);
             line.buffer.remove(0, sound ? PacketLength : 1);
             if (sound && !take(entry, packet)) unidentified = true;
         }

@@ -52,7 +52,7 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
     : m_station{station}, m_exchange{exchange}, m_logs{station.platform.clock, station.settings.PathArh},
       m_air{station, exchange}, m_soil{station, exchange} {
     SensorTables& tables = station.sensors;
-    m_wind.reset(new Group{
+    m_wind = std::make_unique<Group>(Group{
         .places = {1, 2},
         .sharedType = IzmTip::M63,
         .needsDevice = false,
@@ -76,7 +76,7 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
     const Group::Decoder cloudDecoder = [this](int place, Kit kit, Sample& sample) {
         return decodeCloud(placeAt(place), kit, sample);
     };
-    m_clouds.reset(new Group{
+    m_clouds = std::make_unique<Group>(Group{
         .places = {0, 1, 2},
         .sharedType = IzmTip::DVO,
         .needsDevice = true,
@@ -91,7 +91,7 @@ PollRound::PollRound(Workstation& station, DeviceExchange& exchange)
                          const Sample& sample) { ObrNGO(m_station, placeAt(place), kit, sample.first); },
         .polled = {},
     });
-    m_visibility.reset(new Group{
+    m_visibility = std::make_unique<Group>(Group{
         .places = {0, 1, 2},
         .sharedType = IzmTip::FI1,
         .needsDevice = true,
@@ -317,31 +317,32 @@ Outcome PollRound::decodeVV1(Place place, Kit kit, Sample& sample) {
     });
 }
 
+CloudReading PollRound::readCloud(const IzmeritSlot& slot, const AnswerParts& answer, int p, int k) {
+    const bool logs = m_station.settings.Write_DAT_Files;
+    if (slot.Tip == IzmTip::DVO) {
+        const QByteArray presence = answer(3);
+        if (logs) m_logs.ZapisKadrDVO(presence, p, k);
+        return ReadKadrDVO(
+            presence, [&answer] { return answer(4); }, slot.K_T1);
+    }
+    const QByteArray line = answer(0);
+    if (slot.Tip == IzmTip::LVVH) {
+        if (logs) m_logs.ZapisKadrLVVH(line, p, k);
+        return ReadKadrLVVH(line, slot.NameIzm);
+    }
+    if (logs) m_logs.ZapisKadrPromin(line, p, k);
+    return ReadKadrPromin(line, slot.NameIzm);
+}
+
 Outcome PollRound::decodeCloud(Place place, Kit kit, Sample& sample) {
     const IzmeritSlot& slot = m_station.sensors.DatchikNGO[place][kit];
-    const bool logs = m_station.settings.Write_DAT_Files;
     const int p = numberOf(place);
     const int k = numberOf(kit);
     const ExchangeRow& row = slot.Tip == IzmTip::DVO    ? exchange_rows::DVO
                              : slot.Tip == IzmTip::LVVH ? exchange_rows::LVVH
                                                         : exchange_rows::Promin;
     return exchangeStep(m_exchange, slot.hDevice, row, [&](const AnswerParts& answer) {
-        CloudReading reading;
-        if (slot.Tip == IzmTip::DVO) {
-            const QByteArray presence = answer(3);
-            if (logs) m_logs.ZapisKadrDVO(presence, p, k);
-            reading = ReadKadrDVO(
-                presence, [&answer] { return answer(4); }, slot.K_T1);
-        } else {
-            const QByteArray line = answer(0);
-            if (slot.Tip == IzmTip::LVVH) {
-                if (logs) m_logs.ZapisKadrLVVH(line, p, k);
-                reading = ReadKadrLVVH(line, slot.NameIzm);
-            } else {
-                if (logs) m_logs.ZapisKadrPromin(line, p, k);
-                reading = ReadKadrPromin(line, slot.NameIzm);
-            }
-        }
+        const CloudReading reading = readCloud(slot, answer, p, k);
         if (!reading.journalText.isEmpty()) m_station.journal.ZapisGurnal(reading.journalText);
         if (!reading.statusText.isEmpty())
             m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No, timeOfPass() + reading.statusText);

@@ -86,6 +86,9 @@ private:
     void countFailure(Group& group, int place, Kit kit);
     Outcome decodeMark60(End end, Kit kit, Sample& sample);
     Outcome decodeCloud(Place place, Kit kit, Sample& sample);
+    /// A ceilometer's answer read as its type reads it, each frame logged where the settings ask; `p` and `k` number
+    /// the place and the kit in the log's name.
+    CloudReading readCloud(const IzmeritSlot& slot, const AnswerParts& answer, int p, int k);
     Outcome decodeFI1(Place place, Kit kit, Sample& sample);
     Outcome decodeVV1(Place place, Kit kit, Sample& sample);
     Outcome decodeM63(End end, Kit kit, Sample& sample);

@@ -7,6 +7,7 @@
 #include "common/rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace nuvra::observer {
@@ -21,13 +22,13 @@ struct ErrorText {
     const char* text;
 };
 
-constexpr ErrorText Errors[] = {
+constexpr auto Errors = std::to_array<ErrorText>({
     {"1000", ". Таймаут заполнения FIFO АЦП."},
     {"1001", ". Таймаут включения импульсной лампы."},
     {"1100", ". Переполнение динамического диапазона АРУ."},
     {"1005", ". Не обнаружен фронт сигнала."},
     {"1006", ". Таймаут измерения."},
-};
+});
 
 /// The text before the first "_", and what follows that "_"; none without one.
 std::optional<std::pair<QByteArray, QByteArray>> field(const QByteArray& text) {

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -117,6 +118,16 @@ public:
     bool anyConfigured() const { return m_anyConfigured; }
 
 private:
+    /// Name_Param names the kit, or both kits in a group that names them together.
+    void readName(const QString& section, Kit kit, ByKit<IzmeritSlot>& kits) {
+        const QString name = m_file.text(section, "Name_Param").value_or("").trimmed();
+        if (name.isEmpty()) return;
+        kits[kit].Name_Param = name;
+        for (const Kit named : Kits)
+            if (m_group.namesBothKits || named == kit)
+                kits[named].NameIzm = name + (named == Kit::Main ? " Основной." : " Резервный.");
+    }
+
     void readKit(int place, const QString& section, Kit kit, ByKit<IzmeritSlot>& kits) {
         IzmeritSlot& slot = kits[kit];
         slot.K_T1 = {};
@@ -128,13 +139,7 @@ private:
             if (period >= m_group.leastPeriod && period <= m_group.greatestPeriod) slot.Period_Oprosa = period;
         }
 
-        const QString name = m_file.text(section, "Name_Param").value_or("").trimmed();
-        if (!name.isEmpty()) {
-            slot.Name_Param = name;
-            for (const Kit named : Kits)
-                if (m_group.namesBothKits || named == kit)
-                    kits[named].NameIzm = name + (named == Kit::Main ? " Основной." : " Резервный.");
-        }
+        readName(section, kit, kits);
         m_group.showNames(place, kits, false);
         m_group.readKitKeys(m_file, section, place, kit, slot);
 
@@ -183,9 +188,9 @@ private:
     }
 
     void readCalibration(const QString& section, Kit kit, int sets, IzmeritSlot& slot) {
-        const std::pair<const char*, float Calibration::*> terms[] = {
-            {"A", &Calibration::A}, {"B", &Calibration::B}, {"C", &Calibration::C}};
-        const std::pair<char, Calibration*> all[] = {{'1', &slot.K_T1}, {'2', &slot.K_T2}};
+        const auto terms = std::to_array<std::pair<const char*, float Calibration::*>>(
+            {{"A", &Calibration::A}, {"B", &Calibration::B}, {"C", &Calibration::C}});
+        const auto all = std::to_array<std::pair<char, Calibration*>>({{'1', &slot.K_T1}, {'2', &slot.K_T2}});
         for (const auto& [set, calibration] : std::span{all}.first(sets)) {
             for (const auto& [term, field] : terms) {
                 const QString key = QString{"K_T_"} + term + set + suffixOf(kit);

@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
 
 namespace nuvra::observer {
@@ -50,8 +51,8 @@ void ReadDatchikPochva(Workstation& station, DeviceExchange& exchange, KOMPortLi
     for (int n = 1; n <= Sensors; ++n) {
         SoilSensor& sensor = station.sensors.DatchikPochva[n - 1];
         const QString section = "Pochva_" + QString::number(n);
-        const std::pair<const char*, float*> keys[] = {
-            {"A", &sensor.A}, {"B", &sensor.B}, {"C", &sensor.C}, {"R0", &sensor.R0}};
+        const auto keys = std::to_array<std::pair<const char*, float*>>(
+            {{"A", &sensor.A}, {"B", &sensor.B}, {"C", &sensor.C}, {"R0", &sensor.R0}});
         bool complete = true;
         for (const auto& [key, field] : keys) {
             const QString value = file.text(section, key).value_or("").trimmed();

@@ -2,6 +2,7 @@
 
 #include "common/leading_number.h"
 
+#include <array>
 #include <cmath>
 
 namespace nuvra::observer {
@@ -11,7 +12,7 @@ constexpr int BufferSize = 32;
 
 const QString SumFault = "Ошибка контрольной суммы принятого кадра в измерителе ";
 
-const char* const GlassTexts[] = {
+constexpr std::array GlassTexts{
     " Первый датчик нуждается в чистке стекол, или в зоне измерения второго датчика посторонний объект. ",
     " Второй датчик нуждается в чистке стекол, или в зоне измерения первого датчика посторонний объект. ",
     " Оба датчика нуждается в чистке стекол, или в зоне измерения обоих датчика посторонний объект. ",

@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace nuvra::observer {
@@ -77,24 +78,28 @@ QString stored(Values values, const Limits&) {
     return text ? *text : QString{};
 }
 
-template <const char* Mask>
-QString maskedNumber(Values values, const Limits&) {
+QString maskedNumber(Values values, std::string_view mask) {
     const auto value = numberIn(values[0]);
-    return value ? masked(*value, Mask) : QString{};
+    return value ? masked(*value, mask) : QString{};
 }
 
-constexpr char Direction[] = "000";
-constexpr char Speed[] = "#0.0";
-
-/// Temperatures have `Mask`, pressures theirs.
-template <const char* Mask>
-QString maskedUnlessNoData(Values values, const Limits& limits) {
-    const auto value = numberIn(values[0]);
-    return value == NoData ? QString{} : maskedNumber<Mask>(values, limits);
+/// Temperatures and pressures leave the no-data code blank.
+QString maskedUnlessNoData(Values values, std::string_view mask) {
+    return numberIn(values[0]) == NoData ? QString{} : maskedNumber(values, mask);
 }
 
-constexpr char Temperature[] = "##0.0";
-constexpr char Pressure[] = "###0.0";
+QString direction(Values values, const Limits&) {
+    return maskedNumber(values, "000");
+}
+QString speed(Values values, const Limits&) {
+    return maskedNumber(values, "#0.0");
+}
+QString temperature(Values values, const Limits&) {
+    return maskedUnlessNoData(values, "##0.0");
+}
+QString pressure(Values values, const Limits&) {
+    return maskedUnlessNoData(values, "###0.0");
+}
 
 QString humidity(Values values, const Limits&) {
     const auto value = numberIn(values[0]);
@@ -182,11 +187,11 @@ std::vector<std::vector<Column>> itemColumns(const Settings& settings) {
     items.reserve(32);
     for (const End end : Ends) {
         const QString name = nameOf(end);
-        items.push_back({{"ddd" + name, {wind(end, "Fsr2m")}, maskedNumber<Direction>}});
-        items.push_back({{"ff" + name, {wind(end, "Vsr2m")}, maskedNumber<Speed>}});
-        items.push_back({{"ffm" + name, {wind(end, "Vmax2m")}, maskedNumber<Speed>}});
-        items.push_back({{"cvm" + name, {wind(end, "vpmax2m")}, maskedNumber<Speed>}});
-        items.push_back({{"lvm" + name, {wind(end, "vprodmax2m")}, maskedNumber<Speed>}});
+        items.push_back({{"ddd" + name, {wind(end, "Fsr2m")}, direction}});
+        items.push_back({{"ff" + name, {wind(end, "Vsr2m")}, speed}});
+        items.push_back({{"ffm" + name, {wind(end, "Vmax2m")}, speed}});
+        items.push_back({{"cvm" + name, {wind(end, "vpmax2m")}, speed}});
+        items.push_back({{"lvm" + name, {wind(end, "vprodmax2m")}, speed}});
     }
     items.push_back(
         {{"МДВр", {own("MDV_Ruch")}, manualVisibility}, {"RVRр", {own("RVR_Ruch"), own("MDV_Ruch")}, manualRvr}});
@@ -205,12 +210,12 @@ std::vector<std::vector<Column>> itemColumns(const Settings& settings) {
     items.push_back({{"НГО2", {own("NGO2")}, layerHeight}});
     items.push_back({{"Обл3", {own("Obl3")}, stored}});
     items.push_back({{"НГО3", {own("NGO3")}, layerHeight}});
-    items.push_back({{"Т_Воз", {own("Tv")}, maskedUnlessNoData<Temperature>}});
-    items.push_back({{"Т_Рос", {own("DPC")}, maskedUnlessNoData<Temperature>}});
+    items.push_back({{"Т_Воз", {own("Tv")}, temperature}});
+    items.push_back({{"Т_Рос", {own("DPC")}, temperature}});
     items.push_back({{"Влажность", {own("Vv")}, humidity}});
-    items.push_back({{"QNH", {own("QNH")}, maskedUnlessNoData<Pressure>}});
-    items.push_back({{"QFE" + first, {own("QFE1")}, maskedUnlessNoData<Pressure>}});
-    items.push_back({{"QFE" + second, {own("QFE2")}, maskedUnlessNoData<Pressure>}});
+    items.push_back({{"QNH", {own("QNH")}, pressure}});
+    items.push_back({{"QFE" + first, {own("QFE1")}, pressure}});
+    items.push_back({{"QFE" + second, {own("QFE2")}, pressure}});
     return items;
 }
 

@@ -5,6 +5,8 @@
 #include "controls/winder/winder.h"
 #include "observer/base/archive_panel.h"
 
+#include <array>
+
 namespace nuvra::observer {
 
 /// The pages of SSTab1.
@@ -33,8 +35,8 @@ struct SoilPage {
     static constexpr int Sensors = 13;
 
     SoilPage() {
-        const char* captions[Sensors] = {"Tg0",   "Ta2",   "Tg5",   "Tg10",  "Tg15",  "Tg20", "Tg020",
-                                         "Tg040", "Tg080", "Tg120", "Tg160", "Tg240", "Tg320"};
+        const std::array<const char*, Sensors> captions{"Tg0",   "Ta2",   "Tg5",   "Tg10",  "Tg15",  "Tg20", "Tg020",
+                                                        "Tg040", "Tg080", "Tg120", "Tg160", "Tg240", "Tg320"};
         for (int n = 0; n < Sensors; ++n) {
             Label5[n].setCaption(captions[n]);
             PochDatch[n].setText("---");

@@ -1,5 +1,7 @@
 #include "observer/core/language_switch.h"
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -7,7 +9,7 @@ struct Language {
     const char* layoutName;
     const char* Yazyk;
 };
-constexpr Language Recognised[] = {{"00000409", "En"}, {"00000419", "Ru"}, {"00000422", "Ua"}};
+constexpr auto Recognised = std::to_array<Language>({{"00000409", "En"}, {"00000419", "Ru"}, {"00000422", "Ua"}});
 
 QString languageOf(const QString& layoutName) {
     for (const Language& language : Recognised)

@@ -5,6 +5,7 @@
 #include "common/leading_number.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
+#include "observer/processing/manual_entries.h"
 #include "observer/processing/ten_minute_queries.h"
 
 #include <cmath>
@@ -16,6 +17,32 @@ constexpr auto Minutes = " мин";
 constexpr auto Degrees = "°";
 constexpr auto MetresPerSecond = "м/с";
 constexpr auto PreviousMinute = "RVR предш.минуты";
+
+/// The SPECI bracket of falling RVR thresholds that holds `rvr`: above the lower, at most the upper.
+std::pair<int, int> bracketAround(const QList<qint32>& thresholds, int rvr) {
+    for (qsizetype k = 0; k + 1 < thresholds.size(); ++k)
+        if (thresholds[k + 1] < rvr && rvr <= thresholds[k]) return {thresholds[k + 1], thresholds[k]};
+    return {sentinel::Lowest, sentinel::Highest};
+}
+
+/// The last minute of the series, counted back from the present one, up to which the RVR keeps to its bracket: a
+/// minute without a measured RVR ends the run, as do two minutes together on one side of the bracket.
+int steadyMinutes(const MinuteSeries<int>& g, std::pair<int, int> bracket) {
+    const auto [Lo, Hi] = bracket;
+    for (int i = 0; i <= 9; ++i) {
+        const int a = g[i], b = g[i + 1];
+        if (b == 0 || b % 100 != 0) return i;
+        if ((a < Lo && b < Lo) || (a > Hi && b > Hi)) return i - 1;
+    }
+    return 9;
+}
+
+QString tenMinuteVisibilityText(int V) {
+    if (V == NoData) return {};
+    if (V == MDVAboveMax) return ">6000";
+    if (V == MDVBelowLimit || V == MDVZero) return "0";
+    return plain(V);
+}
 
 End otherEnd(End end) {
     return end == End::First ? End::Second : End::First;
@@ -132,17 +159,7 @@ MinuteJob::Sector MinuteJob::windOfWorkingEnd(DateTime now, bool keepPeriod) {
     if (!keepPeriod) test(otherEnd(working), V, F);
 
     if (station.manual.RuchVeterMode) {
-        const ManualEntries::Wind& typed = station.manual.VeterRuch;
-        ten.VeterSr10 = static_cast<float>(leadingNumber(typed.speed));
-        ten.Napr10 = roundHalfEven(leadingNumber(typed.direction));
-        ten.VeterMax10 = static_cast<float>(leadingNumber(typed.gust));
-        ten.IzmNapr10 = NoData;
-        if (leadingNumber(typed.speed) != NoData) {
-            panel.L_Fsr10m.setCaption(typed.direction + Degrees);
-            panel.L_Vsr10m.setCaption(typed.speed + MetresPerSecond);
-            panel.L_VMax10m.setCaption(typed.gust + MetresPerSecond);
-            panel.L_DFsr10m.setCaption({});
-        }
+        windByHand();
         return {};
     }
 
@@ -175,17 +192,7 @@ MinuteJob::Sector MinuteJob::windOfWorkingEnd(DateTime now, bool keepPeriod) {
         direction = intoCircle(roundHalfEven(mean.F));
         if (direction == 0) direction = 360;
     }
-    const auto gust = m_database.OpenDTRecordset(
-        {"SELECT coalesce(max(Vmax2m), 0) FROM VeterZnacheniya WHERE Kurs = ? AND IsActive = 1 AND Vsr2m <> -1000 "
-         "AND Vremya >= ? AND substr(Vremya, 18, 2) = '00'",
-         {numberOf(working), sqlTime(station.TekVremya - (m - 2) * Duration{1min})}},
-        station.TekVremya);
-    float G = 0;
-    if (gust && !gust->rows.empty()) {
-        const SqlValue& value = gust->rows[0][0];
-        if (const auto* real = std::get_if<double>(&value)) G = static_cast<float>(*real);
-        if (const auto* integer = std::get_if<qint64>(&value)) G = static_cast<float>(*integer);
-    }
+    const float G = greatestGust(m);
     ten.VeterSr10 = mean.V;
     ten.Napr10 = direction;
     ten.VeterMax10 = G;
@@ -201,47 +208,71 @@ MinuteJob::Sector MinuteJob::windOfWorkingEnd(DateTime now, bool keepPeriod) {
     return {masked(R, "000"), masked(L, "000")};
 }
 
+void MinuteJob::windByHand() {
+    Panel& panel = m_station.panel;
+    TenMinuteValues& ten = m_station.Znach10Min;
+    const ManualEntries::Wind& typed = m_station.manual.VeterRuch;
+    ten.VeterSr10 = static_cast<float>(leadingNumber(typed.speed));
+    ten.Napr10 = roundHalfEven(leadingNumber(typed.direction));
+    ten.VeterMax10 = static_cast<float>(leadingNumber(typed.gust));
+    ten.IzmNapr10 = NoData;
+    if (leadingNumber(typed.speed) == NoData) return;
+    panel.L_Fsr10m.setCaption(typed.direction + Degrees);
+    panel.L_Vsr10m.setCaption(typed.speed + MetresPerSecond);
+    panel.L_VMax10m.setCaption(typed.gust + MetresPerSecond);
+    panel.L_DFsr10m.setCaption({});
+}
+
+float MinuteJob::greatestGust(int period) {
+    const DateTime now = m_station.TekVremya;
+    const auto gust = m_database.OpenDTRecordset(
+        {"SELECT coalesce(max(Vmax2m), 0) FROM VeterZnacheniya WHERE Kurs = ? AND IsActive = 1 AND Vsr2m <> -1000 "
+         "AND Vremya >= ? AND substr(Vremya, 18, 2) = '00'",
+         {numberOf(m_station.RabKurs), sqlTime(now - (period - 2) * Duration{1min})}},
+        now);
+    if (!gust || gust->rows.empty()) return 0;
+    const SqlValue& value = gust->rows[0][0];
+    if (const auto* real = std::get_if<double>(&value)) return static_cast<float>(*real);
+    if (const auto* integer = std::get_if<qint64>(&value)) return static_cast<float>(*integer);
+    return 0;
+}
+
 void MinuteJob::visibility() {
     Workstation& station = m_station;
     Panel& panel = station.panel;
     TenMinuteValues& ten = station.Znach10Min;
     const bool lightsOn = station.lighting.StupenOgni != lights::Off;
-
-    if (station.manual.RuchMDVMode) {
-        const int mdv = station.TekZnach.MDV_Ruch;
-        const int rvr = station.TekZnach.RVR_Ruch;
-        ten.MDV10 = mdv;
-        ten.RVR10 = rvr;
-        if (mdv == MDVBelowRuchMin) {
-            panel.L_MDVS.setCaption("M" + plain(station.settings.MinValMDV_R));
-            panel.L_RVRS.setCaption(rvr > 0 ? "M" + plain(rvr) : rvr == RVRBelow200 ? "M200" : QString{});
-        } else {
-            panel.L_MDVS.setCaption(mdv == NotDetermined ? "////" : mdv == NoData ? QString{} : plain(mdv));
-            if (lightsOn)
-                panel.L_RVRS.setCaption(rvr == 0                                ? "M50"
-                                        : rvr == NotDetermined || rvr == NoData ? QString{}
-                                        : rvr == RVRBelow200                    ? "M200"
-                                                                                : plain(rvr));
-        }
-        if (lightsOn) {
-            ten.RVRMin10 = ten.RVRMax10 = rvr;
-            panel.L_DRVR.setCaption(" - нет");
-        }
-        return;
-    }
+    if (station.manual.RuchMDVMode) return visibilityByHand(lightsOn);
 
     const int V = static_cast<int>(QryMDV10Min(station, m_database));
     ten.MDV10 = V;
-    panel.L_MDVS.setCaption(V == NoData                          ? QString{}
-                            : V == MDVAboveMax                   ? ">6000"
-                            : V == MDVBelowLimit || V == MDVZero ? "0"
-                                                                 : plain(V));
+    panel.L_MDVS.setCaption(tenMinuteVisibilityText(V));
     if (V < 1500 && V != MDVAboveMax && V != NoData && lightsOn) {
         tenMinuteRvr();
     } else {
         ten.RVR10 = NoData;
         panel.L_RVRS.setCaption({});
         panel.L_DRVR.setCaption({});
+    }
+}
+
+void MinuteJob::visibilityByHand(bool lightsOn) {
+    Panel& panel = m_station.panel;
+    TenMinuteValues& ten = m_station.Znach10Min;
+    const int mdv = m_station.TekZnach.MDV_Ruch;
+    const int rvr = m_station.TekZnach.RVR_Ruch;
+    ten.MDV10 = mdv;
+    ten.RVR10 = rvr;
+    if (mdv == MDVBelowRuchMin) {
+        panel.L_MDVS.setCaption("M" + plain(m_station.settings.MinValMDV_R));
+        panel.L_RVRS.setCaption(rvr > 0 ? "M" + plain(rvr) : rvr == RVRBelow200 ? "M200" : QString{});
+    } else {
+        panel.L_MDVS.setCaption(mdv == NotDetermined ? "////" : mdv == NoData ? QString{} : plain(mdv));
+        if (lightsOn) panel.L_RVRS.setCaption(tenMinuteRvrText(rvr));
+    }
+    if (lightsOn) {
+        ten.RVRMin10 = ten.RVRMax10 = rvr;
+        panel.L_DRVR.setCaption(" - нет");
     }
 }
 
@@ -273,27 +304,7 @@ void MinuteJob::tenMinuteRvr() {
     if (!isDistance(h)) return single(h == RVRBelow200 ? "M200" : "M50", h);
     if (p == 0 || !isDistance(p)) return single(masked(h, "###0"), h);
 
-    const QList<qint32>& list = station.thresholds.PorogSPECIRVR;
-    int Lo = sentinel::Lowest, Hi = sentinel::Highest;
-    for (qsizetype k = 0; k + 1 < list.size(); ++k)
-        if (list[k + 1] < p && p <= list[k]) {
-            Lo = list[k + 1];
-            Hi = list[k];
-            break;
-        }
-
-    int n = 9;
-    for (int i = 0; i <= 9; ++i) {
-        const int a = g[i], b = g[i + 1];
-        if (b == 0 || b % 100 != 0) {
-            n = i;
-            break;
-        }
-        if ((a < Lo && b < Lo) || (a > Hi && b > Hi)) {
-            n = i - 1;
-            break;
-        }
-    }
+    const int n = steadyMinutes(g, bracketAround(station.thresholds.PorogSPECIRVR, p));
     if (n < 1) return single(masked(h, "###0"), h);
 
     panel.LabelToscRVR.setCaption("RVR за " + plain(n + 1) + Minutes);

@@ -30,7 +30,11 @@ private:
 
     /// The wind part, as of `now` on the clock; a kept period is not tested for breaks.
     Sector windOfWorkingEnd(DateTime now, bool keepPeriod);
+    void windByHand();
+    /// The greatest gust of the working end over the wind period of `period` minutes, in m/s; 0 without one.
+    float greatestGust(int period);
     void visibility();
+    void visibilityByHand(bool lightsOn);
     void tenMinuteRvr();
 
     Workstation& m_station;

@@ -10,6 +10,7 @@
 #include "observer/processing/pressures.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nuvra::observer {
 
@@ -37,7 +38,7 @@ struct Limits {
 };
 
 /// What can be typed for each channel, both ends included.
-constexpr Limits TypedLimits[] = {{-40, 50}, {5, 100}, {650, 1100}};
+constexpr auto TypedLimits = std::to_array<Limits>({{-40, 50}, {5, 100}, {650, 1100}});
 
 } // namespace
 
@@ -133,7 +134,7 @@ bool Form5::checkTyped(std::optional<float>& value) {
     if (ProvDecimalComma(Text1.text(), m_station.notices)) return false;
     const TypedEntry typed = readTypedEntry(Text1.text());
     if (typed.kind == TypedEntry::Kind::Empty) return true;
-    const float v = static_cast<float>(typed.value);
+    const auto v = static_cast<float>(typed.value);
     const Limits limits = TypedLimits[m_channel];
     if (!typed.isNumber() || v < limits.least || v > limits.greatest) {
         m_station.notices.ShowMSG(OutOfRangeNotice);

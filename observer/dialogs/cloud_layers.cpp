@@ -8,6 +8,7 @@
 #include "observer/reports/brackets.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nuvra::observer {
 namespace {
@@ -67,7 +68,7 @@ int amountOf(const Choice& list, const QString& code, int from) {
 } // namespace
 
 FrmOblN::FrmOblN(Workstation& station) : DialogWindow{station, WindowName} {
-    const char* frames[Layers] = {"Первый слой", "Второй слой", "Третий слой"};
+    const std::array<const char*, Layers> frames{"Первый слой", "Второй слой", "Третий слой"};
     for (int n = 0; n < Layers; ++n) {
         Frame1[n].setCaption(frames[n]);
         cbObl[n].setItems(n == 0 ? FirstAmounts : UpperAmounts);
@@ -80,8 +81,8 @@ FrmOblN::FrmOblN(Workstation& station) : DialogWindow{station, WindowName} {
             connect(list, &Choice::chosenAgain, this, react);
         }
     }
-    const char* labels[8] = {"Форма", "Высота", "Высота", "Метеокод", "Метеокод", "Высота", "Форма", "Форма"};
-    for (int n = 0; n < 8; ++n)
+    const std::array labels{"Форма", "Высота", "Высота", "Метеокод", "Метеокод", "Высота", "Форма", "Форма"};
+    for (int n = 0; n < int(labels.size()); ++n)
         Label1[n].setCaption(labels[n]);
     connect(&Check1, &Check::toggled, this, [this](bool ticked) {
         Label1[1].setVisible(ticked);
@@ -245,6 +246,80 @@ void FrmOblN::showCode(int n) {
     layer(n).code.setText(KolObl[n] + VidObl[n]);
 }
 
+bool FrmOblN::heightsAccepted(bool first, bool second, bool third) {
+    for (auto [wanted, box] : {std::pair{first, &eVis1}, {second, &eVis2}, {third, &eVis3}}) {
+        if (!wanted) continue;
+        // A comma would end the number early: "1,5" would be read as a cloud at 50 m.
+        const bool refused = ProvDecimalComma(box->text(), m_station.notices);
+        if (!refused && typedHeight(*box) == 0) m_station.notices.ShowMSG(HeightMissing);
+        if (refused || typedHeight(*box) == 0) {
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrmOblN::showCeilingBracket() {
+    // The first three thresholds of the list; a short list has fewer, and its closing sentinel is none.
+    Panel& panel = m_station.panel;
+    const QList<qint32>& thresholds = m_station.thresholds.PorogSPECINGO;
+    PorogPara& bracket = m_station.reports.TekPorogSPECI[speci_kind::Ngo];
+    for (qsizetype i = 1; i <= 3 && i + 1 < thresholds.size(); ++i) {
+        const auto threshold = static_cast<float>(thresholds[i]);
+        if (bracket.PorogUhudsh == threshold) panel.TextPB[speci_kind::Ngo].setText(QString::number(thresholds[i]));
+        if (bracket.PorogUluchsh == threshold) {
+            panel.TextPG[speci_kind::Ngo].setText(QString::number(thresholds[i]));
+            bracket.Schetchik = 9;
+        }
+    }
+}
+
+void FrmOblN::storeUpperLayers(bool second, bool third, const QString& noLayer) {
+    ManualEntries& manual = m_station.manual;
+    Panel& panel = m_station.panel;
+    Journal& journal = m_station.journal;
+    struct Upper {
+        bool present;
+        TextBox& height;
+        TextBox& code;
+        Label& caption;
+        QString& stored;
+        float& storedHeight;
+        const char* codeLine;
+        const char* heightLine;
+        const char* absentLine;
+    };
+    const std::array<Upper, Layers - 1> uppers{{
+        {second, eVis2, eKod2, panel.L_HNDL[by_hand::Layer2], manual.Obl2, manual.NGO2,
+         "Оператор ввел код облачности 2-го слоя равным ", "Оператор ввел высоту НГО 2-го слоя равной ",
+         "Оператор ввел отсутствие облаков второго слоя"},
+        {third, eVis3, eKod3, panel.L_HNDL[by_hand::Layer3], manual.Obl3, manual.NGO3,
+         "Оператор ввел код облачности 3-го слоя равным ", "Оператор ввел высоту НГО 3-го слоя равной ",
+         "Оператор ввел отсутствие облаков третьего слоя"},
+    }};
+    for (int n = 1; n < Layers; ++n) {
+        const Upper& upper = uppers[n - 1];
+        if (!upper.present) {
+            // An absent layer takes the layers above it along, captions included.
+            for (int above = n; above < Layers; ++above) {
+                uppers[above - 1].caption.setCaption({});
+                uppers[above - 1].stored = noLayer;
+                uppers[above - 1].storedHeight = 0;
+            }
+            if (cbObl[n].index() != NachIndexObl[n]) journal.ZapisGurnal(upper.absentLine);
+            continue;
+        }
+        const int height = upperHeight(typedHeight(upper.height));
+        const QString code = upper.code.text().trimmed();
+        upper.caption.setCaption(" " + signedText(height) + "  " + upper.code.text());
+        upper.stored = fitted(code);
+        upper.storedHeight = static_cast<float>(height);
+        journal.ZapisGurnal(upper.codeLine + code);
+        journal.ZapisGurnal(upper.heightLine + signedText(height));
+    }
+}
+
 void FrmOblN::enter() {
     ManualEntries& manual = m_station.manual;
     Panel& panel = m_station.panel;
@@ -262,16 +337,7 @@ void FrmOblN::enter() {
     // No layer stands above a clear sky, and layer 3 none without layer 2.
     const bool second = !clearSky && !eKod2.text().trimmed().isEmpty();
     const bool third = second && !eKod3.text().trimmed().isEmpty();
-    for (auto [wanted, box] : {std::pair{firstHeight, &eVis1}, {second, &eVis2}, {third, &eVis3}}) {
-        if (!wanted) continue;
-        // A comma would end the number early: "1,5" would be read as a cloud at 50 m.
-        const bool refused = ProvDecimalComma(box->text(), m_station.notices);
-        if (!refused && typedHeight(*box) == 0) m_station.notices.ShowMSG(HeightMissing);
-        if (refused || typedHeight(*box) == 0) {
-            box->setFocus();
-            return;
-        }
-    }
+    if (!heightsAccepted(firstHeight, second, third)) return;
 
     if (manual.FlagTrevogaNGO) {
         manual.VremyaTrevogaNGO = m_station.now();
@@ -298,19 +364,7 @@ void FrmOblN::enter() {
     layer1.setCaption(KodObl);
 
     manual.FlagPotolok = !NoCeiling.contains(storedCode);
-    if (manual.FlagPotolok) {
-        // The first three thresholds of the list; a short list has fewer, and its closing sentinel is none.
-        const QList<qint32>& thresholds = m_station.thresholds.PorogSPECINGO;
-        PorogPara& bracket = m_station.reports.TekPorogSPECI[speci_kind::Ngo];
-        for (qsizetype i = 1; i <= 3 && i + 1 < thresholds.size(); ++i) {
-            const auto threshold = static_cast<float>(thresholds[i]);
-            if (bracket.PorogUhudsh == threshold) panel.TextPB[speci_kind::Ngo].setText(QString::number(thresholds[i]));
-            if (bracket.PorogUluchsh == threshold) {
-                panel.TextPG[speci_kind::Ngo].setText(QString::number(thresholds[i]));
-                bracket.Schetchik = 9;
-            }
-        }
-    }
+    if (manual.FlagPotolok) showCeilingBracket();
     OtobrPorogSPECIAL(m_station);
 
     const QString noLayer = fitted({});
@@ -332,49 +386,11 @@ void FrmOblN::enter() {
         }
     }
 
-    struct Upper {
-        bool present;
-        TextBox& height;
-        TextBox& code;
-        Label& caption;
-        QString& stored;
-        float& storedHeight;
-        const char* codeLine;
-        const char* heightLine;
-        const char* absentLine;
-    };
-    const Upper uppers[] = {
-        {second, eVis2, eKod2, panel.L_HNDL[by_hand::Layer2], manual.Obl2, manual.NGO2,
-         "Оператор ввел код облачности 2-го слоя равным ", "Оператор ввел высоту НГО 2-го слоя равной ",
-         "Оператор ввел отсутствие облаков второго слоя"},
-        {third, eVis3, eKod3, panel.L_HNDL[by_hand::Layer3], manual.Obl3, manual.NGO3,
-         "Оператор ввел код облачности 3-го слоя равным ", "Оператор ввел высоту НГО 3-го слоя равной ",
-         "Оператор ввел отсутствие облаков третьего слоя"},
-    };
-    for (int n = 1; n < Layers; ++n) {
-        const Upper& upper = uppers[n - 1];
-        if (!upper.present) {
-            // An absent layer takes the layers above it along, captions included.
-            for (int above = n; above < Layers; ++above) {
-                uppers[above - 1].caption.setCaption({});
-                uppers[above - 1].stored = noLayer;
-                uppers[above - 1].storedHeight = 0;
-            }
-            if (cbObl[n].index() != NachIndexObl[n]) journal.ZapisGurnal(upper.absentLine);
-            continue;
-        }
-        const int height = upperHeight(typedHeight(upper.height));
-        const QString code = upper.code.text().trimmed();
-        upper.caption.setCaption(" " + signedText(height) + "  " + upper.code.text());
-        upper.stored = fitted(code);
-        upper.storedHeight = static_cast<float>(height);
-        journal.ZapisGurnal(upper.codeLine + code);
-        journal.ZapisGurnal(upper.heightLine + signedText(height));
-    }
+    storeUpperLayers(second, third, noLayer);
 
     // A layer that is not stored keeps no form: at the next opening the form alone would make a code of a layer
     // without amount or height.
-    const bool stored[Layers] = {true, second, third};
+    const std::array<bool, Layers> stored{true, second, third};
     for (int n = 0; n < Layers; ++n)
         manual.FormaObl[n] = stored[n] ? std::max(cbOblForm[n].index(), 0) : 0;
     close();

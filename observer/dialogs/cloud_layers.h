@@ -55,6 +55,12 @@ private:
     void showCode(int n);
 
     void enter();
+    /// Each height that is to be stored is a number without a comma; the first that is not takes the focus.
+    bool heightsAccepted(bool first, bool second, bool third);
+    /// A ceiling marks the SPECI thresholds of the cloud base that its bracket stands on.
+    void showCeilingBracket();
+    /// Layers 2 and 3 as typed; an absent layer takes those above it along.
+    void storeUpperLayers(bool second, bool third, const QString& noLayer);
 
     bool m_loading = false;
     std::array<QString, Layers> KolObl;     ///< the amount chosen per layer; empty for none

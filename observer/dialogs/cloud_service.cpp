@@ -3,6 +3,8 @@
 #include "common/colors.h"
 #include "observer/dialogs/kit_choice.h"
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -11,10 +13,10 @@ constexpr auto Absent = "Измеритель ОТСУТСТВУЕТ";
 } // namespace
 
 Form9::Form9(Workstation& station, PollRound& poll) : DialogWindow{station, WindowName}, m_poll{poll} {
-    const char* const rows[] = {"Принятый кадр", "Наличие облаков", "Высота обл. 1сл.", "Высота обл. 2сл.",
-                                "Высота обл. 3сл."};
+    const std::array rows{"Принятый кадр", "Наличие облаков", "Высота обл. 1сл.", "Высота обл. 2сл.",
+                          "Высота обл. 3сл."};
     // The reserve kit's captions were numbered out of their order.
-    const int reserveCaptions[] = {7, 6, 5, 8, 9};
+    const std::array reserveCaptions{7, 6, 5, 8, 9};
     for (int row = 0; row < 5; ++row) {
         Label2[row].setCaption(rows[row]);
         Label2[reserveCaptions[row]].setCaption(rows[row]);

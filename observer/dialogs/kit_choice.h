@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "observer/base/sensors.h"
 
+#include <array>
 #include <span>
 
 // The choice of the kit in use, which every instrument dialog offers in the same way: none ("Все отключены"), the main
@@ -17,11 +18,13 @@ struct KitKind {
 };
 
 // The types that each family of dialogs knows; a simulated kit is one of every family.
-inline constexpr KitKind WindKinds[] = {{IzmTip::Mark60, "МАРК 60"}, {IzmTip::M63, "M - 63"}};
-inline constexpr KitKind CloudKinds[] = {{IzmTip::LVVH, "ЛВВХ"}, {IzmTip::Promin, "ПРОМИНЬ"}, {IzmTip::DVO, "ДВО"}};
-inline constexpr KitKind VisibilityKinds[] = {{IzmTip::FI1, "ФИ-1"}, {IzmTip::VV1, "ВВ-1"}, {IzmTip::Peleng, "ПЕЛЕНГ"}};
-inline constexpr KitKind AirKinds[] = {{IzmTip::ITV, "ИТВ"}, {IzmTip::BAR1, "БАР1"}};
-inline constexpr KitKind RainKinds[] = {{IzmTip::ITV, "ИТВ"}};
+inline constexpr auto WindKinds = std::to_array<KitKind>({{IzmTip::Mark60, "МАРК 60"}, {IzmTip::M63, "M - 63"}});
+inline constexpr auto CloudKinds =
+    std::to_array<KitKind>({{IzmTip::LVVH, "ЛВВХ"}, {IzmTip::Promin, "ПРОМИНЬ"}, {IzmTip::DVO, "ДВО"}});
+inline constexpr auto VisibilityKinds =
+    std::to_array<KitKind>({{IzmTip::FI1, "ФИ-1"}, {IzmTip::VV1, "ВВ-1"}, {IzmTip::Peleng, "ПЕЛЕНГ"}});
+inline constexpr auto AirKinds = std::to_array<KitKind>({{IzmTip::ITV, "ИТВ"}, {IzmTip::BAR1, "БАР1"}});
+inline constexpr auto RainKinds = std::to_array<KitKind>({{IzmTip::ITV, "ИТВ"}});
 
 /// "Основной (МАРК 60)", "Резервный (имитатор)"; empty for a type that is none of the family's: the kit is absent.
 QString kitCaption(Kit kit, IzmTip tip, std::span<const KitKind> kinds);

@@ -74,7 +74,7 @@ void Form6::enter() {
         if (ProvDecimalComma(Text1.text(), m_station.notices)) return;
         // An empty box is an hour measured dry: 0 mm is added and journalled. Text that is no number is refused.
         const TypedEntry typed = readTypedEntry(Text1.text());
-        const float a = static_cast<float>(typed.value);
+        const auto a = static_cast<float>(typed.value);
         if (typed.kind == TypedEntry::Kind::NotNumber || a < 0 || a >= GreatestAmount) {
             m_station.notices.ShowMSG(OutOfRangeNotice);
             return;

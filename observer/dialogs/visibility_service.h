@@ -50,7 +50,7 @@ private:
 
     void load();
     void request(Kit kit);
-    void showFace(Place place, Kit kit);
+    void showFace(Place where, Kit kit);
 
     PollRound& m_round;
     bool m_switched = false; ///< the opening has put the place on its main base

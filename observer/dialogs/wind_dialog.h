@@ -73,8 +73,8 @@ private:
     /// The typed wind holds, or the observer has been told why not.
     bool manualWindHolds();
     void storeManualWind();
-    void showMark60(End end, Kit kit);
-    void showM63(End end, Kit kit);
+    void showMark60(End answering, Kit kit);
+    void showM63(End answering, Kit kit);
 
     PollRound& m_poll;
     int m_IzmNach = 0;        ///< the kit in use when the window opened: 0 none, 1 main, 2 reserve

@@ -57,8 +57,8 @@ private:
     void request(Kit kit);
     void switchHighHeater(Kit kit);
     void switchLowHeater(Kit kit);
-    void showMark60(End end, Kit kit);
-    void showM63(End end, Kit kit);
+    void showMark60(End answering, Kit kit);
+    void showM63(End answering, Kit kit);
 
     PollRound& m_poll;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace nuvra::observer {
 namespace {
@@ -34,7 +35,7 @@ bool weatherGroupAt(const QString& text, qsizetype at) {
 /// a blank, which the line break replaces.
 class Layout {
 public:
-    Layout(const QString& text, const Limits& limits) : m_text{text}, m_limits{limits} {
+    Layout(QString text, const Limits& limits) : m_text{std::move(text)}, m_limits{limits} {
         m_weatherRun = limits.weatherRuns && weatherGroupAt(m_text, 0);
     }
 

@@ -4,6 +4,7 @@
 #include "observer/processing/allard.h"
 #include "observer/processing/rvr_tables.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -45,40 +46,42 @@ constexpr Band moreThan(double code) {
     return {Beyond, true, Rule::MoreThan, code};
 }
 
+constexpr int StagedRows = 6;
+using Row = std::array<Band, 5>;
+
 // Each row's bands in rising order; the last covers every visibility above the others. Rows by the stage list's step:
 // ОВИ at stages 4, 5, 6, then ОМИ at stages 4, 5, 6.
-constexpr Band Day[][5] = {
+constexpr std::array<Row, StagedRows> Day{{
     {allardTo(80, 500), sameBelow(6000), moreThan(-6000)},
     {allardTo(150, 500), sameBelow(6000), moreThan(-6000)},
     {allardTo(240, 1500), lineBelow(530, 252.444, 1.171, 240), allardTo(700, 10000), sameBelow(6000), moreThan(-6000)},
     {allardTo(150, 750), sameBelow(6000), moreThan(-6000)},
     {allardTo(240, 1500), sameBelow(6000), moreThan(-6000)},
     {allardTo(430, 5000), sameBelow(6000), moreThan(-6000)},
-};
-constexpr Band Twilight[][5] = {
+}};
+constexpr std::array<Row, StagedRows> Twilight{{
     {allardTo(310, 250), lineBelow(430, 370.846, 1.771, 310), allardTo(850, 1000), sameBelow(6000), moreThan(-6000)},
     {allardTo(250, 500), lineBelow(340, 361.469, 2.488, 250), allardTo(1690, 3000), sameBelow(6000), moreThan(-6000)},
     {allardTo(200, 1500), lineBelow(300, 362.54, 2.62, 200), allardTo(1920, 10000), moreThan(-2300)},
     {allardTo(630, 500), sameBelow(6000), moreThan(-6000)},
     {allardTo(100, 1000), allardBelow(570, 1500), allardTo(1190, 1750), sameBelow(6000), moreThan(-6000)},
     {allardTo(40, 1500), allardTo(1880, 5000), moreThan(-2000)},
-};
-constexpr Band Night[][5] = {
+}};
+constexpr std::array<Row, StagedRows> Night{{
     {allardTo(170, 500), allardTo(1960, 1300), moreThan(-3200)},
     {allardTo(150, 500), lineBelow(200, 411.128, 4.229, 150), allardTo(1970, 3500), moreThan(-3700)},
     {allardTo(120, 750), lineBelow(170, 356.93, 4.749, 120), allardTo(1980, 10000), moreThan(-4300)},
     {allardTo(90, 250), allardTo(1920, 500), moreThan(-2800)},
     {allardTo(50, 350), allardTo(1930, 1500), moreThan(-3300)},
     {allardTo(50, 500), allardTo(1950, 5000), moreThan(-3900)},
-};
-constexpr int StagedRows = 6;
+}};
 
 bool within(const Band& band, float V) {
     return V < band.limit || (band.closed && V == band.limit);
 }
 
-float byBand(const Band (&row)[5], float V, double threshold) {
-    const Band* band = row;
+float byBand(const Row& row, float V, double threshold) {
+    const Band* band = row.data();
     while (band->limit != Beyond && !within(*band, V))
         ++band;
     switch (band->rule) {

@@ -49,6 +49,24 @@ int roundedRvr(int rvr) {
     return roundDown(rvr, 100);
 }
 
+/// The RVR that a visibility of 0 m typed by hand gives: none with the lights off, else below 200 m or below 50 m.
+void showRvrOfNoVisibility(Workstation& station, Label& rvrLabel) {
+    CurrentValues& values = station.TekZnach;
+    if (!lightsOn(station)) {
+        rvrLabel.setCaption({});
+        station.panel.L_RVRS.setCaption({});
+        values.RVR_Ruch = NoData;
+    } else if (manualRvr(station, 0) == RVRBelow200) {
+        rvrLabel.setCaption("BLW 200");
+        values.RVR_Ruch = RVRBelow200;
+    } else {
+        rvrLabel.setCaption("BLW 50");
+        values.RVR_Ruch = 0;
+    }
+}
+
+} // namespace
+
 QString tenMinuteRvrText(int rvr) {
     switch (rvr) {
     case 0: return "M50";
@@ -58,8 +76,6 @@ QString tenMinuteRvrText(int rvr) {
     default: return QString::number(rvr);
     }
 }
-
-} // namespace
 
 void SetNGORuch(Workstation& station, float height) {
     const Settings& settings = station.settings;
@@ -93,17 +109,7 @@ void applyManualVisibility(Workstation& station, float& value) {
 
     if (value == 0) {
         values.MDV_Ruch = 0;
-        if (!lightsOn(station)) {
-            rvrLabel.setCaption({});
-            panel.L_RVRS.setCaption({});
-            values.RVR_Ruch = NoData;
-        } else if (manualRvr(station, value) == RVRBelow200) {
-            rvrLabel.setCaption("BLW 200");
-            values.RVR_Ruch = RVRBelow200;
-        } else {
-            rvrLabel.setCaption("BLW 50");
-            values.RVR_Ruch = 0;
-        }
+        showRvrOfNoVisibility(station, rvrLabel);
         visibility.setCaption("0");
     } else if (value == NotDetermined) {
         values.MDV_Ruch = values.RVR_Ruch = NotDetermined;

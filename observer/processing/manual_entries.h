@@ -15,6 +15,10 @@ void SetMDVRuch(Workstation& station, float& value);
 /// The same, but the entry grows no fresher: for an entry that the lights or the day phase apply again.
 void applyManualVisibility(Workstation& station, float& value);
 
+/// The ten-minute RVR box's text for an RVR entered by hand: "M50" for 0, "M200" below 200 m, none where there is
+/// none or it was not determined.
+QString tenMinuteRvrText(int rvr);
+
 /// What a change of the day phase or of the lights does while the visibility is entered by hand: the entry is applied
 /// again, as it was typed, under the new phase and lights. Nothing happens before anything has been entered.
 void reapplyManualVisibility(Workstation& station);

@@ -1,5 +1,7 @@
 #include "observer/reports/report_keypads.h"
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -43,7 +45,7 @@ WeatherKeypad::WeatherKeypad(Workstation& station, KeypadLayout layout)
 void WeatherKeypad::load() {
     // Each opening starts as the present-weather keypad.
     m_keypad.Caption.setCaption("WW");
-    Button* signs[] = {m_keypad.word("+"), m_keypad.word("-")};
+    const std::array signs{m_keypad.word("+"), m_keypad.word("-")};
     for (Button* sign : signs)
         if (sign) sign->setVisible(true);
 

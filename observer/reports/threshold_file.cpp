@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -53,13 +55,13 @@ struct SpeciRow {
     speci_kind::Index kind;
 };
 
-const SpeciRow SpeciRows[] = {
+const auto SpeciRows = std::to_array<SpeciRow>({
     {"Wind_SPECI", "Wind_SPECI", "wind", "Скорости ветра", &Thresholds::PorogSPECIVeter, ThresholdOrder::Rising,
      speci_kind::Wind},
     {"MDV_Speci", "MDV_SPECI", "mdv", "МДВ", &Thresholds::PorogSPECIMDV, ThresholdOrder::Falling, speci_kind::Mdv},
     {"RVR_Speci", "RVR_SPECI", "rvr", "RVR", &Thresholds::PorogSPECIRVR, ThresholdOrder::Falling, speci_kind::Rvr},
     {"NGO_Speci", "NGO_SPECI", "ngo", "НГО", &Thresholds::PorogSPECINGO, ThresholdOrder::Falling, speci_kind::Ngo},
-};
+});
 
 struct SpecialRow {
     const char* section;
@@ -68,13 +70,13 @@ struct SpecialRow {
     int box; // of TextPB and TextPG
 };
 
-const SpecialRow SpecialRows[] = {
+constexpr auto SpecialRows = std::to_array<SpecialRow>({
     {"CROSS_WIND", "Боковому ветру", special_kind::CrossWind, 5},
     {"WIND", "Скорости ветра", special_kind::Wind, 9},
     {"MDV", "МДВ", special_kind::Mdv, 8},
     {"RVR", "RVR", special_kind::Rvr, 7},
     {"NGO", "ВНГО", special_kind::Ngo, 6},
-};
+});
 
 QString parseError(const SpecialRow& row, const QString& key, const QString& path) {
     return "Ошибка в секции [" + QString{row.section} + "] параметр \"" + key + "\" файла " + path + "." + NewLineCR +

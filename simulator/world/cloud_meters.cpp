@@ -22,7 +22,7 @@ std::optional<int> seen(double height, int reach) {
 
 /// The state bytes of a sound ceilometer, one bit for each check: power, laser and receiver in order, the window
 /// clean, the temperatures within their range, fans and heater running, the access control present.
-constexpr char SoundState[] = "\x7F?????\x0F";
+constexpr const char* SoundState = "\x7F?????\x0F";
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -93,9 +94,9 @@ PseudoTerminal::~PseudoTerminal() {
 }
 
 void PseudoTerminal::take() {
-    char buffer[4096];
-    const ssize_t count = ::read(m_controller, buffer, sizeof buffer);
-    if (count > 0) m_toFarEnd.send(QByteArray{buffer, static_cast<qsizetype>(count)});
+    std::array<char, 4096> buffer{};
+    const ssize_t count = ::read(m_controller, buffer.data(), buffer.size());
+    if (count > 0) m_toFarEnd.send(QByteArray{buffer.data(), static_cast<qsizetype>(count)});
 }
 
 void PseudoTerminal::put(const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #include "simulator/world/soil_thermometer.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -35,14 +36,14 @@ QByteArray SoilThermometer::oldAnswer(double ohms) {
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(ohms), &exponent);
     const auto scaled = std::min<std::uint32_t>(std::uint32_t(std::lround(fraction * 16777216.0)), 0xFFFFFF);
-    const int bytes[] = {0x00,
-                         0x01,
-                         0x66,
-                         0x11,
-                         (ohms < 0 ? 0x80 : 0) | ((64 + exponent) & 0x7F),
-                         int(scaled >> 16 & 0xFF),
-                         int(scaled >> 8 & 0xFF),
-                         int(scaled & 0xFF)};
+    const std::array bytes{0x00,
+                           0x01,
+                           0x66,
+                           0x11,
+                           (ohms < 0 ? 0x80 : 0) | ((64 + exponent) & 0x7F),
+                           int(scaled >> 16 & 0xFF),
+                           int(scaled >> 8 & 0xFF),
+                           int(scaled & 0xFF)};
     QByteArray answer = "\\0001";
     int sum = 0;
     for (int at = 0; at < 8; ++at) {
@@ -54,8 +55,8 @@ QByteArray SoilThermometer::oldAnswer(double ohms) {
 
 QByteArray SoilThermometer::newAnswer(int address, double ohms) {
     const auto bits = std::bit_cast<std::uint32_t>(float(ohms));
-    const int bytes[] = {address & 0xFF,  0, int(bits >> 24), int(bits >> 16 & 0xFF), int(bits >> 8 & 0xFF),
-                         int(bits & 0xFF)};
+    const std::array bytes{address & 0xFF,  0, int(bits >> 24), int(bits >> 16 & 0xFF), int(bits >> 8 & 0xFF),
+                           int(bits & 0xFF)};
     QByteArray answer = ":";
     int sum = 0;
     for (const int byte : bytes) {

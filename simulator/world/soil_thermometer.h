@@ -20,8 +20,8 @@ public:
 
     void hear(const QByteArray& bytes) override;
 
-    /// The resistance that the Callendar–Van Dusen equation gives for `celsius`.
-    static double resistance(double celsius, const Coefficients& k);
+    /// The resistance that the Callendar–Van Dusen equation gives for `t` degrees Celsius.
+    static double resistance(double t, const Coefficients& k);
     /// The answer that carries `ohms`: "\0001", the reply code 6611, the value in the old floating-point format and
     /// a check pair, in nibble characters.
     static QByteArray oldAnswer(double ohms);

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -20,7 +22,7 @@ constexpr int ButtonHeight = 44;
 
 /// What the picture buttons say when the pointer rests on them, and the fixed captions of the desk.
 void describeButtons(Panel& panel) {
-    const std::pair<Button*, const char*> tips[] = {
+    const auto tips = std::to_array<std::pair<Button*, const char*>>({
         {&panel.genMETAR, "Сформировать METAR и MET REPORT (SPECI и SPECIAL)"},
         {&panel.genMETREP, "Сформировать MET REPORT (SPECIAL)"},
         {&panel.cbTrendMetar, "Ввести TREND вручную"},
@@ -34,7 +36,7 @@ void describeButtons(Panel& panel) {
         {&panel.cmSendOpoz, "Отправить опоздавший METAR"},
         {&panel.GenSynop, "Сформировать SYNOP"},
         {&panel.Comm2_Peredacha, "Отправить SYNOP"},
-    };
+    });
     for (const auto& [button, tip] : tips)
         if (button->toolTip().isEmpty()) button->setToolTip(tip);
     for (Button& button : panel.ComDELporog) {
@@ -253,7 +255,7 @@ void fillOtherTelegrams(QGridLayout* grid, Panel& panel) {
 void fillSpeciThresholds(QGridLayout* grid, Panel& panel) {
     grid->addWidget(legend("Ухудшение", Qt::AlignCenter), 0, 1, 1, 2);
     grid->addWidget(legend("Улучшение", Qt::AlignCenter), 0, 3);
-    const char* kinds[speci_kind::Count] = {"Ветер, м/с", "МДВ, м", "RVR, м", "ВНГО, м"};
+    const std::array<const char*, speci_kind::Count> kinds{"Ветер, м/с", "МДВ, м", "RVR, м", "ВНГО, м"};
     for (int kind = 0; kind < speci_kind::Count; ++kind) {
         grid->addWidget(legend(kinds[kind]), kind + 1, 0);
         grid->addWidget(smallBox(panel.TextPB[kind], elementName("TextPB", kind)), kind + 1, 1);
@@ -277,8 +279,8 @@ void fillSpeciThresholds(QGridLayout* grid, Panel& panel) {
 void fillSpecialThresholds(QGridLayout* grid, Panel& panel) {
     grid->addWidget(legend("Ухудшение", Qt::AlignCenter), 0, 1);
     grid->addWidget(legend("Улучшение", Qt::AlignCenter), 0, 2);
-    const std::pair<int, const char*> kinds[] = {
-        {5, "Боковой ветер, м/с"}, {6, "ВНГО, м"}, {7, "RVR, м"}, {8, "МДВ, м"}, {9, "Ветер, м/с"}};
+    const auto kinds = std::to_array<std::pair<int, const char*>>(
+        {{5, "Боковой ветер, м/с"}, {6, "ВНГО, м"}, {7, "RVR, м"}, {8, "МДВ, м"}, {9, "Ветер, м/с"}});
     int row = 1;
     for (const auto& [box, text] : kinds) {
         grid->addWidget(legend(text), row, 0);

@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -21,7 +23,7 @@ void keepRoom(QWidget* widget) {
 }
 
 enum Column { Amount, Form, Height, Code, Columns };
-constexpr int ColumnWidth[Columns] = {120, 120, 110, 140};
+constexpr std::array<int, Columns> ColumnWidth{120, 120, 110, 140};
 
 } // namespace
 
@@ -30,11 +32,11 @@ FrmOblNWindow::FrmOblNWindow(FrmOblN& window, QWidget* owner)
     const QFont font = sansFont(13, QFont::Bold);
     const QFont plain = sansFont(13);
     // The labels of form, height and code of each layer, as the window's array numbers them.
-    constexpr int formLabel[FrmOblN::Layers] = {0, 6, 7};
-    constexpr int heightLabel[FrmOblN::Layers] = {1, 2, 5};
-    constexpr int codeLabel[FrmOblN::Layers] = {-1, 3, 4};
-    TextBox* heights[FrmOblN::Layers] = {&window.eVis1, &window.eVis2, &window.eVis3};
-    TextBox* codes[FrmOblN::Layers] = {&window.eKod1, &window.eKod2, &window.eKod3};
+    constexpr std::array<int, FrmOblN::Layers> formLabel{0, 6, 7};
+    constexpr std::array<int, FrmOblN::Layers> heightLabel{1, 2, 5};
+    constexpr std::array<int, FrmOblN::Layers> codeLabel{-1, 3, 4};
+    const std::array<TextBox*, FrmOblN::Layers> heights{&window.eVis1, &window.eVis2, &window.eVis3};
+    const std::array<TextBox*, FrmOblN::Layers> codes{&window.eKod1, &window.eKod2, &window.eKod3};
 
     auto* column = new QVBoxLayout{this};
     column->setContentsMargins(14, 14, 14, 14);

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -126,8 +128,8 @@ QGroupBox* kitFrame(Form9& window, Kit kit) {
     QGroupBox* box = groupFor(main ? window.FrameOsn : window.FrameRes, main ? "FrameOsn" : "FrameRes");
     box->setFont(captionFont());
     auto* grid = new QGridLayout{box};
-    const int captions[2][5] = {{0, 1, 2, 3, 4}, {7, 6, 5, 8, 9}};
-    const QString samples[] = {AnswerSample, "Есть", "-00000", "-00000", "-00000"};
+    const std::array<std::array<int, 5>, 2> captions{{{0, 1, 2, 3, 4}, {7, 6, 5, 8, 9}}};
+    const std::array<QString, 5> samples{AnswerSample, "Есть", "-00000", "-00000", "-00000"};
     for (int row = 0; row < 5; ++row) {
         const int caption = captions[main ? 0 : 1][row];
         const int value = (main ? 0 : 5) + row;

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <array>
+
 namespace nuvra::observer {
 namespace {
 
@@ -58,11 +60,12 @@ Form4Window::Form4Window(Form4& window, QWidget* owner)
     QGroupBox* measured = groupFor(window.Frame2, "Frame2");
     auto* rows = new QGridLayout{measured};
     rows->setHorizontalSpacing(12);
-    const std::tuple<int, Label*, const char*, const char*> values[] = {{1, &window.Label2, "Label2", "000.00"},
-                                                                        {2, &window.Label3, "Label3", "ОД"},
-                                                                        {3, &window.Label4, "Label4", "00000.00"}};
+    const auto values =
+        std::to_array<std::tuple<int, Label*, const char*, const char*>>({{1, &window.Label2, "Label2", "000.00"},
+                                                                          {2, &window.Label3, "Label3", "ОД"},
+                                                                          {3, &window.Label4, "Label4", "00000.00"}});
     // The rows stand in the order transparency, visibility, base.
-    const int rowOf[] = {0, 0, 2, 1};
+    const std::array rowOf{0, 0, 2, 1};
     for (const auto& [index, value, name, sample] : values) {
         const int row = rowOf[index];
         FittedLabel* rowCaption =
@@ -124,8 +127,8 @@ Form7Window::Form7Window(Form7& window, QWidget* owner)
 
         QGroupBox* transmission = groupFor(window.Frame1[kit], elementName("Frame1", k));
         auto* rows = new QGridLayout{transmission};
-        const char* names[] = {"Прозрачность.", "МДВ", "База"};
-        const char* samples[] = {"000.00", "00000.00", "ОД"};
+        const std::array names{"Прозрачность.", "МДВ", "База"};
+        const std::array samples{"000.00", "00000.00", "ОД"};
         for (int row = 0; row < 3; ++row) {
             const int index = (kit == Kit::Main ? 0 : 3) + row;
             rows->addWidget(rowName(names[row]), row, 0);
@@ -162,12 +165,13 @@ Form7Window::Form7Window(Form7& window, QWidget* owner)
         lamps->addWidget(heading("Контроль"), 0, 1);
         lamps->addWidget(heading("Подогрев"), 0, 2);
         lamps->addWidget(heading("Стекла"), 0, 3);
-        const std::tuple<const char*, ByKit<Label>*, const char*, ByKit<Label>*, const char*> lampRows[] = {
-            {"Приемник 1:", &window.iContrPr1, "iContrPr1", &window.iPodogrPr1, "iPodogrPr1"},
-            {"Передатчик 1:", &window.iContrPer1, "iContrPer1", &window.iPodogrPer1, "iPodogrPer1"},
-            {"Приемник 2:", &window.iContrPr2, "iContrPr2", &window.iPodogrPr2, "iPodogrPr2"},
-            {"Передатчик 2:", &window.iContrPer2, "iContrPer2", &window.iPodogrPer2, "iPodogrPer2"},
-        };
+        const auto lampRows =
+            std::to_array<std::tuple<const char*, ByKit<Label>*, const char*, ByKit<Label>*, const char*>>({
+                {"Приемник 1:", &window.iContrPr1, "iContrPr1", &window.iPodogrPr1, "iPodogrPr1"},
+                {"Передатчик 1:", &window.iContrPer1, "iContrPer1", &window.iPodogrPer1, "iPodogrPer1"},
+                {"Приемник 2:", &window.iContrPr2, "iContrPr2", &window.iPodogrPr2, "iPodogrPr2"},
+                {"Передатчик 2:", &window.iContrPer2, "iContrPer2", &window.iPodogrPer2, "iPodogrPer2"},
+            });
         int row = 1;
         for (const auto& [text, control, controlName, heater, heaterName] : lampRows) {
             lamps->addWidget(rowName(text), row, 0);

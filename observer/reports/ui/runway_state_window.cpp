@@ -6,14 +6,15 @@
 #include <QBoxLayout>
 #include <QRadioButton>
 
+#include <array>
 #include <memory>
 
 namespace nuvra::observer {
 namespace {
 
 /// The options in the order that the window lists them.
-constexpr int Shown[] = {FrmVVall::ClearAndDry, FrmVVall::ClosedUntilCleared, FrmVVall::ClosedBySnow,
-                         FrmVVall::Detailed};
+constexpr std::array<int, 4> Shown{FrmVVall::ClearAndDry, FrmVVall::ClosedUntilCleared, FrmVVall::ClosedBySnow,
+                                   FrmVVall::Detailed};
 
 /// One option button for each item, in the window's order. The buttons are not exclusive among themselves, so that
 /// none stays marked when the choice is cleared at an opening; the choice keeps them to one.
