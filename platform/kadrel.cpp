@@ -319,19 +319,7 @@ void Kadrel::schedule() {
     m_scheduling = true;
     do {
         m_rescheduled = false;
-        std::vector<Device*> ready;
-        for (const auto& device : m_devices) {
-            const bool continues = device->current && device->phase == Device::Phase::AwaitingLine;
-            const bool starts = !device->current && device->phase == Device::Phase::Idle && !device->waiting.empty();
-            if (continues || starts) ready.push_back(device.get());
-        }
-        std::ranges::sort(ready, [](const Device* a, const Device* b) {
-            const Run& first = a->candidate();
-            const Run& second = b->candidate();
-            if (first.priority != second.priority) return first.priority;
-            return first.order < second.order;
-        });
-        for (Device* device : ready) {
+        for (Device* device : readyInTurn()) {
             if (!mayGo(*device)) continue;
             take(*device);
             if (!device->current)
@@ -343,7 +331,29 @@ void Kadrel::schedule() {
         }
     } while (m_rescheduled);
     m_scheduling = false;
+    armRunLimit();
 
+    const bool busy = isBusy();
+    if (std::exchange(m_busy, busy) && !busy) emit settled();
+}
+
+std::vector<Kadrel::Device*> Kadrel::readyInTurn() const {
+    std::vector<Device*> ready;
+    for (const auto& device : m_devices) {
+        const bool continues = device->current && device->phase == Device::Phase::AwaitingLine;
+        const bool starts = !device->current && device->phase == Device::Phase::Idle && !device->waiting.empty();
+        if (continues || starts) ready.push_back(device.get());
+    }
+    std::ranges::sort(ready, [](const Device* a, const Device* b) {
+        const Run& first = a->candidate();
+        const Run& second = b->candidate();
+        if (first.priority != second.priority) return first.priority;
+        return first.order < second.order;
+    });
+    return ready;
+}
+
+void Kadrel::armRunLimit() {
     Duration soonest = Duration::max();
     for (const auto& device : m_devices) {
         if (device->current) soonest = std::min(soonest, device->current->deadline);
@@ -354,9 +364,6 @@ void Kadrel::schedule() {
         m_runLimit->stop();
     else
         m_runLimit->startOnce(std::max(soonest - m_clock.uptime(), Duration{0}));
-
-    const bool busy = isBusy();
-    if (std::exchange(m_busy, busy) && !busy) emit settled();
 }
 
 bool Kadrel::mayGo(const Device& device) const {

@@ -27,26 +27,26 @@ public:
     Q_DISABLE_COPY_MOVE(Kadrel)
 
     int kdCreateComplex(const QString& portName, int baud, int parity, int bits, int stops, int rts, int dtr) override;
-    int kdAddMutex(int device, const QString& resource) override;
-    int kdStartNewKadr(int device, int command, const QByteArray& send, int sendCount, char start, int one, char end,
+    int kdAddMutex(int handle, const QString& resource) override;
+    int kdStartNewKadr(int handle, int command, const QByteArray& send, int sendCount, char start, int one, char end,
                        int endCheck, int answerLength, int pause1, int oneTwenty, int pause2, int longPause,
                        int endValue, int zero) override;
-    int kdSetErrorKadr(int device, int command, int jump) override;
-    int kdSetAdvanced(int device, int command, int condition) override;
-    int kdSetMutexBehaviour(int device, int command, int holds, int unused) override;
-    int kdSetFlagBehaviour(int device, int command, int take, int priority, int release) override;
+    int kdSetErrorKadr(int handle, int command, int jump) override;
+    int kdSetAdvanced(int handle, int command, int condition) override;
+    int kdSetMutexBehaviour(int handle, int command, int holds, int unused) override;
+    int kdSetFlagBehaviour(int handle, int command, int take, int priority, int release) override;
 
-    int kdAddRequest(int device, int command, int parameter) override;
-    Performed kdGetPerformedCommand(int device) const override;
-    QByteArray kdGetResultKadr(int device, int frame, int bufferSize) const override;
-    int kdKillCurrentKadr(int device) override;
-    int kdClosePortSimple(int device) override;
+    int kdAddRequest(int handle, int command, int parameter) override;
+    Performed kdGetPerformedCommand(int handle) const override;
+    QByteArray kdGetResultKadr(int handle, int frame, int bufferSize) const override;
+    int kdKillCurrentKadr(int handle) override;
+    int kdClosePortSimple(int handle) override;
 
-    void discardAll(int device) override;
+    void discardAll(int handle) override;
     bool isBusy() const override;
 
     /// The frames of a command as registered, for whoever checks a description file.
-    const std::vector<KadrFrame>* frames(int device, int command) const;
+    const std::vector<KadrFrame>* frames(int handle, int command) const;
 
 private:
     class Line;
@@ -58,6 +58,10 @@ private:
 
     // Taking turns.
     void schedule();
+    /// The devices that may run a frame now, the prioritised first, then in the order that their runs were asked.
+    std::vector<Device*> readyInTurn() const;
+    /// The time-out timer, set for the soonest deadline of a run, or stopped when there is none.
+    void armRunLimit();
     bool mayGo(const Device& device) const;
     void take(Device& device);
     void release(Device& device, bool resourceToo);

@@ -72,21 +72,8 @@ void AirPolls::step(const Target& target) {
     }
     if (!group.Active) return; // the kit was excluded for its coefficients
 
-    const QString& name = group.Name_Param;
     if (state == Outcome::Reading) {
-        if (!group.Svyaz) {
-            if (target.fault) {
-                m_station.status.SetLabelMSG(MSGColors::Done, Beep::No,
-                                             timeOfPass() + "Восстановлены показания измерителя " + name);
-                m_station.journal.ZapisGurnal(" Восстановлены показания измерителя: " + name);
-            } else {
-                m_station.status.SetLabelMSG(MSGColors::Done, Beep::No,
-                                             timeOfPass() + " Восстановлена связь с измерителем " + name);
-                m_station.journal.ZapisGurnal(" Восстановлена связь с измерителем: " + name);
-            }
-            group.Svyaz = true;
-            setLook(target, false);
-        }
+        if (!group.Svyaz) restore(target);
         target.fault = false;
         handOn(target, value);
         group.SchetSek = 0;
@@ -96,35 +83,11 @@ void AirPolls::step(const Target& target) {
     const bool due = (group.SchetSek >= group.Period_Oprosa && state != Outcome::Running) ||
                      (state == Outcome::Refused && group.Svyaz);
     if (due) {
-        bool lost = false;
         if (!group.Svyaz) {
             group.SchetSek = 0;
             group.SchetSboev = 4;
-        } else if (target.isItv() && asked && !m_station.sensors.air.ITVKadrOK) {
-            m_station.status.SetLabelMSG(MSGColors::Warning, Beep::Twice,
-                                         timeOfPass() + " Неправильная контрольная сумма измерителя " + name);
-            m_station.journal.ZapisGurnal(" Неправильная контрольная сумма измерителя " + name);
-            lost = true;
-        } else if (group.SchetSboev > 3) {
-            if (target.fault) {
-                m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No,
-                                             timeOfPass() + " Сбой в показаниях измерителя " + name);
-                m_station.journal.ZapisGurnal(" Сбой в показаниях измерителя: " + name);
-            } else {
-                m_station.status.SetLabelMSG(MSGColors::Warning, target.isItv() ? Beep::Twice : Beep::No,
-                                             timeOfPass() + " Потеряна связь с измерителем " + name);
-                m_station.journal.ZapisGurnal(" Потеряна связь с измерителем: " + name);
-            }
-            lost = true;
-        }
-        if (lost) {
-            if (target.channel == itv_channel::Precipitation) {
-                PrecipitationCounter& counter = m_station.sensors.air.OsadkiSchet;
-                counter.lost = true;
-                counter.lossTime = m_station.now();
-            }
-            group.Svyaz = false;
-            setLook(target, true);
+        } else if (lostNow(target, asked)) {
+            loseLink(target);
         }
         if (isSimulated(slot)) {
             handOn(target, simulated(target));
@@ -136,6 +99,54 @@ void AirPolls::step(const Target& target) {
         ++group.SchetSboev;
     }
     ++group.SchetSek;
+}
+
+void AirPolls::restore(const Target& target) {
+    AirGroup& group = target.group;
+    const QString& name = group.Name_Param;
+    if (target.fault) {
+        m_station.status.SetLabelMSG(MSGColors::Done, Beep::No,
+                                     timeOfPass() + "Восстановлены показания измерителя " + name);
+        m_station.journal.ZapisGurnal(" Восстановлены показания измерителя: " + name);
+    } else {
+        m_station.status.SetLabelMSG(MSGColors::Done, Beep::No,
+                                     timeOfPass() + " Восстановлена связь с измерителем " + name);
+        m_station.journal.ZapisGurnal(" Восстановлена связь с измерителем: " + name);
+    }
+    group.Svyaz = true;
+    setLook(target, false);
+}
+
+bool AirPolls::lostNow(const Target& target, bool asked) {
+    const AirGroup& group = target.group;
+    const QString& name = group.Name_Param;
+    if (target.isItv() && asked && !m_station.sensors.air.ITVKadrOK) {
+        m_station.status.SetLabelMSG(MSGColors::Warning, Beep::Twice,
+                                     timeOfPass() + " Неправильная контрольная сумма измерителя " + name);
+        m_station.journal.ZapisGurnal(" Неправильная контрольная сумма измерителя " + name);
+        return true;
+    }
+    if (group.SchetSboev <= 3) return false;
+    if (target.fault) {
+        m_station.status.SetLabelMSG(MSGColors::Warning, Beep::No,
+                                     timeOfPass() + " Сбой в показаниях измерителя " + name);
+        m_station.journal.ZapisGurnal(" Сбой в показаниях измерителя: " + name);
+    } else {
+        m_station.status.SetLabelMSG(MSGColors::Warning, target.isItv() ? Beep::Twice : Beep::No,
+                                     timeOfPass() + " Потеряна связь с измерителем " + name);
+        m_station.journal.ZapisGurnal(" Потеряна связь с измерителем: " + name);
+    }
+    return true;
+}
+
+void AirPolls::loseLink(const Target& target) {
+    if (target.channel == itv_channel::Precipitation) {
+        PrecipitationCounter& counter = m_station.sensors.air.OsadkiSchet;
+        counter.lost = true;
+        counter.lossTime = m_station.now();
+    }
+    target.group.Svyaz = false;
+    setLook(target, true);
 }
 
 Outcome AirPolls::decodeBar(Kit kit, float& pressure) {

@@ -39,6 +39,11 @@ private:
     struct Target;
 
     void step(const Target& target);
+    /// The link or the readings have come back: told once, and the value shown again.
+    void restore(const Target& target);
+    /// Whether a poll that is due finds the link lost, told as it is found: a bad checksum, or a fourth failure.
+    bool lostNow(const Target& target, bool asked);
+    void loseLink(const Target& target);
     void handOn(const Target& target, float value);
     float simulated(const Target& target);
     void setLook(const Target& target, bool lost);

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
-#include <functional>
+#include <limits>
 
 namespace nuvra::simulator {
 
@@ -97,94 +97,113 @@ std::variant<Story, QString> Story::parse(const QString& text) {
             if (!value) return refuse(QString{"\"%1\" is not a number"}.arg(words[word]));
             values.push_back(*value);
         }
+        std::optional<QString> refusal;
         if (keyword == "seed") {
-            if (words.size() != 2) return refuse("a seed is one whole number");
-            bool ok = false;
-            story.m_seed = words[1].toUInt(&ok);
-            if (!ok) return refuse("a seed is one whole number");
-            if (seeded) return refuse("a second seed");
+            refusal = story.addSeed(words);
+            if (!refusal && seeded) refusal = "a second seed";
             seeded = true;
         } else if (keyword == "wind") {
-            if (values.size() != 5) return refuse("a wind needs minute, runway end, direction, speed and gustiness");
-            const WindPoint point{values[0], values[2], values[3], values[4]};
-            if (values[1] != 1 && values[1] != 2) return refuse("the runway end is 1 or 2");
-            if (point.minute < 0) return refuse("minutes count from the start, which is 0");
-            if (point.direction < 0 || point.direction > 360) return refuse("a direction is 0 to 360 degrees");
-            if (point.speed < 0 || point.gustiness < 0) return refuse("speeds are not negative");
-            std::vector<WindPoint>& points = story.m_wind[values[1] == 1 ? 0 : 1];
-            if (!points.empty() && point.minute <= points.back().minute)
-                return refuse("the minutes of a runway end must go forward");
-            points.push_back(point);
-        } else if (keyword == "silence" || keyword == "garble") {
-            if (values.size() != 2)
-                return refuse(QString{"a %1 needs a kit, its first and its last minute"}.arg(keyword));
-            if (values[0] < 0 || values[1] <= values[0]) return refuse("a span ends after it starts, from minute 0 on");
-            story.m_spans.push_back({words[1].toUpper(), keyword == "silence" ? Mischief::Silence : Mischief::Garble,
-                                     values[0], values[1]});
+            refusal = story.addWind(values);
+        } else if (namesKit) {
+            refusal = story.addMischief(words, values);
         } else if (namesConduct) {
-            const bool telegraph = keyword == "telegraph";
-            const QString word = words.size() > 1 ? words[1].toLower() : QString{};
-            const QStringList handlings =
-                telegraph ? QStringList{"answer", "refuse", "silent"} : QStringList{"take", "refuse", "silent"};
-            if (!handlings.contains(word) || values.size() != 2)
-                return refuse(
-                    QString{"a %1 needs %2, its first and its last minute"}.arg(keyword, handlings.join('|')));
-            if (values[0] < 0 || values[1] <= values[0]) return refuse("a span ends after it starts, from minute 0 on");
-            (telegraph ? story.m_telegraph : story.m_galen)
-                .push_back({Handling(handlings.indexOf(word)), values[0], values[1]});
-        } else if (const std::optional<QString> refusal = story.addQuantity(words[0], values)) {
-            return refuse(*refusal);
+            refusal = story.addConduct(words, values);
+        } else {
+            refusal = story.addQuantity(words[0], values);
         }
+        if (refusal) return refuse(*refusal);
     }
     if (story.m_wind[0].empty() && story.m_wind[1].empty()) return QString{"the story has no wind"};
     return story;
 }
 
+std::optional<QString> Story::addSeed(const QStringList& words) {
+    bool ok = false;
+    if (words.size() == 2) m_seed = words[1].toUInt(&ok);
+    if (!ok) return QString{"a seed is one whole number"};
+    return std::nullopt;
+}
+
+std::optional<QString> Story::addWind(const std::vector<double>& values) {
+    if (values.size() != 5) return QString{"a wind needs minute, runway end, direction, speed and gustiness"};
+    const WindPoint point{values[0], values[2], values[3], values[4]};
+    if (values[1] != 1 && values[1] != 2) return QString{"the runway end is 1 or 2"};
+    if (point.minute < 0) return QString{"minutes count from the start, which is 0"};
+    if (point.direction < 0 || point.direction > 360) return QString{"a direction is 0 to 360 degrees"};
+    if (point.speed < 0 || point.gustiness < 0) return QString{"speeds are not negative"};
+    std::vector<WindPoint>& points = m_wind[values[1] == 1 ? 0 : 1];
+    if (!points.empty() && point.minute <= points.back().minute)
+        return QString{"the minutes of a runway end must go forward"};
+    points.push_back(point);
+    return std::nullopt;
+}
+
+std::optional<QString> Story::addMischief(const QStringList& words, const std::vector<double>& values) {
+    const QString keyword = words[0].toLower();
+    if (values.size() != 2) return QString{"a %1 needs a kit, its first and its last minute"}.arg(keyword);
+    if (values[0] < 0 || values[1] <= values[0]) return QString{"a span ends after it starts, from minute 0 on"};
+    m_spans.push_back(
+        {words[1].toUpper(), keyword == "silence" ? Mischief::Silence : Mischief::Garble, values[0], values[1]});
+    return std::nullopt;
+}
+
+std::optional<QString> Story::addConduct(const QStringList& words, const std::vector<double>& values) {
+    const QString keyword = words[0].toLower();
+    const bool telegraph = keyword == "telegraph";
+    const QString word = words.size() > 1 ? words[1].toLower() : QString{};
+    const QStringList handlings =
+        telegraph ? QStringList{"answer", "refuse", "silent"} : QStringList{"take", "refuse", "silent"};
+    if (!handlings.contains(word) || values.size() != 2)
+        return QString{"a %1 needs %2, its first and its last minute"}.arg(keyword, handlings.join('|'));
+    if (values[0] < 0 || values[1] <= values[0]) return QString{"a span ends after it starts, from minute 0 on"};
+    (telegraph ? m_telegraph : m_galen).push_back({Handling(handlings.indexOf(word)), values[0], values[1]});
+    return std::nullopt;
+}
+
 std::optional<QString> Story::addQuantity(const QString& word, const std::vector<double>& values) {
     const QString keyword = word.toLower();
-    const auto place = [&values]() -> std::optional<int> {
-        if (values[1] != 0 && values[1] != 1 && values[1] != 2) return std::nullopt;
-        return static_cast<int>(values[1]);
+    if (keyword == "cloud" || keyword == "visibility") {
+        const bool placed = values.size() == 3 && (values[1] == 0 || values[1] == 1 || values[1] == 2);
+        if (!placed) return QString{"a %1 needs minute, place (0, 1 or 2) and metres"}.arg(keyword);
+        if (values[0] < 0) return QString{"minutes count from the start, which is 0"};
+        if (keyword == "cloud" ? values[2] < 0 : values[2] <= 0)
+            return QString{"%1 metres out of range"}.arg(values[2]);
+        auto& byPlace = keyword == "cloud" ? cloudBase : visibility;
+        return addPoints(keyword, values, {&byPlace[static_cast<int>(values[1])]});
+    }
+
+    // The other lines: the minute, then one number for each series, the last within its range.
+    struct Line {
+        const char* word;
+        std::vector<Series*> series;
+        double least, greatest;
+        const char* outOfRange;
     };
-    // The shape of each line: how many numbers follow the word, and which series take them.
-    const auto take = [&](qsizetype count, std::initializer_list<Series*> series,
-                          const std::function<std::optional<QString>()>& check) -> std::optional<QString> {
+    constexpr double Unbounded = std::numeric_limits<double>::infinity();
+    const std::array<Line, 4> lines{{
+        {"pressure", {&pressure}, 500, 1200, "a pressure is 500 to 1200 hPa"},
+        {"air", {&temperature, &humidity}, 0, 100, "a humidity is 0 to 100 %"},
+        {"rain", {&rain}, 0, Unbounded, "rain does not fall upwards"},
+        {"soil", {&soilSurface, &soilDeep}, -Unbounded, Unbounded, ""},
+    }};
+    for (const Line& line : lines) {
+        if (keyword != QLatin1String{line.word}) continue;
+        const auto count = qsizetype(line.series.size()) + 1;
         if (qsizetype(values.size()) != count) return QString{"a %1 needs %2 numbers"}.arg(keyword).arg(count);
         if (values[0] < 0) return QString{"minutes count from the start, which is 0"};
-        if (const auto refusal = check()) return refusal;
-        qsizetype index = count - qsizetype(series.size());
-        for (Series* one : series)
-            if (!one->add(values[0], values[index++]))
-                return QString{"the minutes of a %1 must go forward"}.arg(keyword);
-        return std::nullopt;
-    };
-    if (keyword == "cloud" || keyword == "visibility") {
-        if (values.size() != 3 || !place())
-            return QString{"a %1 needs minute, place (0, 1 or 2) and metres"}.arg(keyword);
-        auto& byPlace = keyword == "cloud" ? cloudBase : visibility;
-        return take(3, {&byPlace[*place()]}, [&]() -> std::optional<QString> {
-            if (keyword == "cloud" ? values[2] < 0 : values[2] <= 0)
-                return QString{"%1 metres out of range"}.arg(values[2]);
-            return std::nullopt;
-        });
+        if (values.back() < line.least || values.back() > line.greatest) return QString{line.outOfRange};
+        return addPoints(keyword, values, line.series);
     }
-    if (keyword == "pressure")
-        return take(2, {&pressure}, [&]() -> std::optional<QString> {
-            if (values[1] < 500 || values[1] > 1200) return QString{"a pressure is 500 to 1200 hPa"};
-            return std::nullopt;
-        });
-    if (keyword == "air")
-        return take(3, {&temperature, &humidity}, [&]() -> std::optional<QString> {
-            if (values[2] < 0 || values[2] > 100) return QString{"a humidity is 0 to 100 %"};
-            return std::nullopt;
-        });
-    if (keyword == "rain")
-        return take(2, {&rain}, [&]() -> std::optional<QString> {
-            if (values[1] < 0) return QString{"rain does not fall upwards"};
-            return std::nullopt;
-        });
-    if (keyword == "soil") return take(3, {&soilSurface, &soilDeep}, [] { return std::optional<QString>{}; });
     return QString{"unknown word \"%1\""}.arg(word);
+}
+
+std::optional<QString> Story::addPoints(const QString& keyword, const std::vector<double>& values,
+                                        const std::vector<Series*>& series) {
+    // The numbers after the minute go to the series in order, the last to the last.
+    auto index = qsizetype(values.size() - series.size());
+    for (Series* one : series)
+        if (!one->add(values[0], values[index++])) return QString{"the minutes of a %1 must go forward"}.arg(keyword);
+    return std::nullopt;
 }
 
 WindPoint Story::wind(int runwayEnd, double minute) const {

@@ -3,6 +3,7 @@
 #include "platform/date_time.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -91,7 +92,14 @@ public:
 
 private:
     /// Takes a line of a quantity; nothing, or why not.
+    // Each takes one line of its word, or says why not.
+    std::optional<QString> addSeed(const QStringList& words);
+    std::optional<QString> addWind(const std::vector<double>& values);
+    std::optional<QString> addMischief(const QStringList& words, const std::vector<double>& values);
+    std::optional<QString> addConduct(const QStringList& words, const std::vector<double>& values);
     std::optional<QString> addQuantity(const QString& word, const std::vector<double>& values);
+    static std::optional<QString> addPoints(const QString& keyword, const std::vector<double>& values,
+                                            const std::vector<Series*>& series);
     static Handling handling(const std::vector<Conduct>& spans, double minute);
 
     quint32 m_seed = 1;
