@@ -54,6 +54,12 @@ private:
     World() = default;
     static std::variant<std::unique_ptr<World>, QString> build(Clock& clock, const QString& path, const Wiring& wiring,
                                                                const Teller& tell);
+    struct Build;
+    // The steps of building, each giving why it cannot.
+    std::optional<QString> addInstrumentLines(Build& build);
+    std::optional<QString> addTelegraphs(Build& build);
+    std::optional<QString> addGalen(Build& build);
+    std::optional<QString> addSharedLine(Build& build);
 
     std::unique_ptr<Story> m_story;
     std::unique_ptr<Weather> m_weather;
