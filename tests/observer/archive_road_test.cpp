@@ -70,6 +70,12 @@ TEST(ArchiveRoad, TheObserverLooksBackOnADayOfBothKitsOutagesAndCodes) {
     const QString journalFile = rig.files.path("BASE/" + Today + "/GUR14_03.GUR");
     const QString dayFile = rig.files.path(ObserverRig::databaseOf(Today));
 
+    // The ceilometer is called faulty only while it is silent, not while its readings come again after the jumps.
+    const QStringList faulty = rig.journal(Today).filter("Недостаточно данных для определения ВНГО");
+    ASSERT_THAT(faulty, Not(IsEmpty()));
+    for (const QString& record : faulty)
+        EXPECT_GE(record.left(8), "23:46:00") << record.toStdString();
+
     // The journal, whole and with the faults alone; a record in capitals is found all the same.
     rig.station().journal.ZapisGurnal("Оператор: ПОТЕРЯНА пломба на шкафу");
     panel.SSTab1.pick(page::Journal);
