@@ -99,7 +99,12 @@ void NGO2MinMain(Workstation& station) {
     const Duration uptime = station.platform.clock.uptime();
     if (const auto& before = processing.PredNGO2Min) {
         const Duration moved = (now - before->clock) - (uptime - before->uptime);
-        if (std::chrono::abs(moved) > ClockMovedBy) processing.VremyaVyboraNGO = now;
+        if (std::chrono::abs(moved) > ClockMovedBy) {
+            processing.VremyaVyboraNGO = now;
+            // An answer to the alarm that lies ahead of a clock set back would hold the alarm back until the clock
+            // caught up with it; it counts as given now.
+            station.manual.VremyaTrevogaNGO = std::min(station.manual.VremyaTrevogaNGO, now);
+        }
     }
     processing.PredNGO2Min = {.clock = now, .uptime = uptime};
 

@@ -221,6 +221,23 @@ TEST_F(CloudBase, ACloudBaseUnderAClearSkyRaisesTheAlarmAgainOnlyAfter125Seconds
     EXPECT_EQ(layer1.backColor(), QColor(0, 255, 255));
 }
 
+TEST_F(CloudBase, AnAnswerToTheAlarmHoldsItBackOnlyFor125SecondsAfterTheClockIsSetBack) {
+    const auto pass = [this] {
+        readings({300});
+        everyFifteenSeconds();
+    };
+    for (int i = 0; i < 6; ++i)
+        pass();
+    station.manual.FlagTrevogaNGO = false;
+    station.manual.VremyaTrevogaNGO = station.now();
+    outside.clock.setNow(station.now() - 1h);
+    for (int i = 0; i < 9; ++i) // the first finds the clock moved; the last is 120 s after it
+        pass();
+    EXPECT_FALSE(station.manual.FlagTrevogaNGO);
+    pass();
+    EXPECT_TRUE(station.manual.FlagTrevogaNGO) << "135 s after the move was found, not an hour";
+}
+
 TEST_F(CloudBase, OnlyARealReadingKeepsTheCloudBaseFresh) {
     station.panel.L_NGO[Place::Middle].setBackColor(color::Red);
     ObrNGO(station, Place::Middle, Kit::Main, NoData);
