@@ -98,6 +98,8 @@ private:
     void WriteFile3AM();
     void WriteChasZapis(int index, const MinZapisSinopt& s, End working);
     void store(Unwritten records);
+    /// Tries the records that wait; those that the files take leave the queue.
+    void writeUnwritten();
 
     void enterWindow(DateTime start);
     void emptySkippedMinutes(DateTime PredVremya, DateTime TekVremya);

@@ -1,0 +1,75 @@
+#include "forecaster/archive.h"
+#include "forecaster/message_journal.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "tests/support/forecaster_rig.h"
+#include "tests/support/small_disk.h"
+
+namespace nuvra::forecaster {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+FrameContent withMetar(const QString& metar) {
+    FrameContent frame;
+    frame.MR = metar;
+    return frame;
+}
+
+// The forecaster has no notice of its own for a failed archive: it answers and shows every frame, and what it could
+// not write reaches the files unaided once they take it again.
+TEST(ForecasterFaults, AFullOrReadOnlyArchiveAcrossMidnightLosesNothingThatWasShown) {
+    const QString evening = "METAR UUWW 142330Z 25006MPS 1500 BR BKN002 M02/M05 Q1013 NOSIG=";
+    const QString night = "METAR UUWW 150000Z 25007MPS 1200 BR BKN002 M02/M05 Q1013 NOSIG=";
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        ForecasterRig rig{"2031-03-14 23:57:00"};
+        SmallDisk disk{rig.files.path("BASE"), 512 << 10};
+        if (!disk.mounted()) GTEST_SKIP() << disk.refusal.toStdString();
+        ASSERT_TRUE(rig.start());
+        rig.send(withMetar(evening));
+        rig.clock.advance(15s);
+
+        if (readOnly)
+            ASSERT_TRUE(disk.setReadOnly(true)) << "the forecaster holds no file open";
+        else
+            disk.fill();
+        while (rig.clock.now() < at("2031-03-15 00:01:00")) {
+            rig.written();
+            rig.send(withMetar(rig.clock.now().date().day() == 14 ? evening : night));
+            EXPECT_EQ(rig.written(), replyBytes("[OK;]"));
+            rig.clock.advance(15s);
+        }
+        rig.clock.advance(70s); // the observer falls silent, and the link is lost
+        EXPECT_FALSE(rig.program->FlagSvyazNabl());
+        EXPECT_EQ(rig.panel().Mentar.text(), night);
+        EXPECT_THAT(rig.panel().DaTime.caption().toStdString(), HasSubstr("15.03.2031  00:0"));
+        EXPECT_THAT(rig.reader->read, IsEmpty());
+        EXPECT_EQ(rig.panel().LabelMSG[0].caption(),
+                  "00:00:45 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные");
+
+        if (readOnly)
+            ASSERT_TRUE(disk.setReadOnly(false));
+        else
+            disk.freeRoom();
+        while (rig.clock.now() < at("2031-03-15 00:04:00")) {
+            rig.send(withMetar(night));
+            rig.clock.advance(15s);
+        }
+
+        // The evening's window, written at midnight into a disk that refused it.
+        const auto evenings = readFile3AM(rig.files.path("BASE/2031_03/14_03/14_21.3AM"));
+        ASSERT_TRUE(evenings);
+        EXPECT_TRUE((*evenings)[178].hasData()) << "23:58";
+        EXPECT_TRUE((*evenings)[179].hasData()) << "23:59";
+        const QString messages =
+            decode(readFile(messageJournalPath(rig.archive(), QDate{2031, 3, 15})).value_or("(no journal)"));
+        EXPECT_THAT(messages.toStdString(), HasSubstr(night.chopped(1).toStdString()));
+        EXPECT_THAT(rig.journal(QDate{2031, 3, 15}).toStdString(),
+                    HasSubstr("00:00:45 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные."));
+    }
+}
+
+} // namespace
+} // namespace nuvra::forecaster
