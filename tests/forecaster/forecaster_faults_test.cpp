@@ -5,6 +5,8 @@
 #include "tests/support/forecaster_rig.h"
 #include "tests/support/small_disk.h"
 
+#include <QCoreApplication>
+
 namespace nuvra::forecaster {
 namespace {
 
@@ -69,6 +71,32 @@ TEST(ForecasterFaults, AFullOrReadOnlyArchiveAcrossMidnightLosesNothingThatWasSh
         EXPECT_THAT(rig.journal(QDate{2031, 3, 15}).toStdString(),
                     HasSubstr("00:00:45 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные."));
     }
+}
+
+TEST(ForecasterFaults, APulledAdapterLosesTheLinkOnceAndTheAnswersResumeWithIt) {
+    ForecasterRig rig{"2031-03-14 10:00:00"};
+    ASSERT_TRUE(rig.start());
+    rig.send(withMetar("METAR UUWW 141000Z 25006MPS 1500 BR BKN002 M02/M05 Q1013 NOSIG="));
+    rig.written();
+
+    rig.wire().vanish();
+    QCoreApplication::processEvents();
+    rig.clock.advance(3min);
+    EXPECT_EQ(rig.panel().LabelMSG[0].caption(),
+              "10:00:00 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные");
+    EXPECT_EQ(rig.panel().Mentar.text(), "METAR UUWW 141000Z 25006MPS 1500 BR BKN002 M02/M05 Q1013 NOSIG=");
+    EXPECT_THAT(rig.reader->read, IsEmpty());
+
+    rig.wire().absent = false;
+    rig.clock.advance(ObserverLine::RetryInterval);
+    ASSERT_TRUE(rig.wire().openPort);
+    rig.send(withMetar("METAR UUWW 141030Z 25007MPS 1200 BR BKN002 M02/M05 Q1013 NOSIG="));
+    EXPECT_EQ(rig.written(), replyBytes("[OK;]"));
+    EXPECT_TRUE(rig.program->FlagSvyazNabl());
+    EXPECT_EQ(rig.panel().Mentar.text(), "METAR UUWW 141030Z 25007MPS 1200 BR BKN002 M02/M05 Q1013 NOSIG=");
+    const QString journal = rig.journal(QDate{2031, 3, 14});
+    EXPECT_EQ(journal.count("Потеряна cвязь"), 1);
+    EXPECT_EQ(journal.count("Установлена cвязь"), 2);
 }
 
 } // namespace

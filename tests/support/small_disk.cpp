@@ -19,6 +19,7 @@ SmallDisk::SmallDisk(const QString& folder, qint64 bytes) : m_folder{folder}, m_
 }
 
 SmallDisk::~SmallDisk() {
+    if (m_viewOver) ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
     if (mounted()) ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }
 
@@ -38,8 +39,19 @@ void SmallDisk::freeRoom() {
 }
 
 bool SmallDisk::setReadOnly(bool readOnly) {
+    const QByteArray folder = QFile::encodeName(m_folder);
+    if (!readOnly && m_viewOver) {
+        m_viewOver = ::umount2(folder.constData(), MNT_DETACH) != 0;
+        return !m_viewOver;
+    }
     const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
-    return ::mount(nullptr, QFile::encodeName(m_folder).constData(), nullptr, flags, nullptr) == 0;
+    if (::mount(nullptr, folder.constData(), nullptr, flags, nullptr) == 0) return true;
+    if (!readOnly || errno != EBUSY) return false;
+    // The view is the folder bound over itself: its own count of writers is nought, so it may turn read-only.
+    if (::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0) return false;
+    m_viewOver = true;
+    return ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                   nullptr) == 0;
 }
 
 } // namespace nuvra

@@ -20,8 +20,9 @@ public:
     void fill();
     /// Gives the room back.
     void freeRoom();
-    /// Turns the whole file system read-only or writable again. Returns false where the system refuses, as it does
-    /// while a file in it is open for writing.
+    /// Turns the folder read-only, or writable again. The system refuses to turn a file system read-only while a
+    /// file in it is open for writing; then a read-only view is laid over the folder instead, so that whatever is
+    /// opened from now on is read-only, and files already open keep writing as they did. False when neither works.
     [[nodiscard]] bool setReadOnly(bool readOnly);
 
     QString refusal;
@@ -29,6 +30,7 @@ public:
 private:
     QString m_folder;
     QString m_filler;
+    bool m_viewOver = false; ///< the read-only view lies over the folder
 };
 
 } // namespace nuvra
