@@ -1,3 +1,4 @@
+#include "platform/serika.h"
 #include "tests/support/observer_rig.h"
 #include "tests/support/small_disk.h"
 
@@ -94,6 +95,39 @@ TEST(ObserverFaults, AnArchiveThatIsReadOnlyAtTheStartEndsItWithAMessage) {
     EXPECT_FALSE(rig.start());
     ASSERT_THAT(rig.person->messageBoxes, SizeIs(1));
     EXPECT_TRUE(rig.person->messageBoxes[0].endsWith(CannotGoOn));
+}
+
+// The adapters of the first wind kit (COM3) and of the shared line (COM1) are pulled for two minutes.
+TEST(ObserverFaults, PulledAdaptersLoseTheKitOnceAndBothLinesComeBackByThemselves) {
+    ObserverRig rig{"2031-03-14 10:15:00"};
+    ASSERT_TRUE(rig.start());
+    simulator::MemoryLines displaySide{rig.clock};
+    displaySide.attach(1, rig.world->sharedLine()->display(), {.baud = 1200});
+    Serika display{displaySide, rig.clock};
+    ASSERT_TRUE(display.skOpenComm(1) && display.skSetState({.baud = 1200}));
+    const auto heard = [&] { return QString::fromLatin1(display.skReadComm(1 << 16)); };
+    const auto records = [&] { return rig.journal(Today).filter("измерителем"); };
+    rig.runUntil("2031-03-14 10:16:00");
+    EXPECT_THAT(heard().toStdString(), testing::HasSubstr("14.03.2031 10:15:45"));
+
+    rig.simulatedLines.pull(3);
+    rig.simulatedLines.pull(1);
+    rig.runUntil("2031-03-14 10:18:00");
+    EXPECT_THAT(records(), ElementsAre(Holds(" Потеряна связь с измерителем: Ветер 1 Основной.")));
+    EXPECT_FALSE(rig.panel().Winder1[End::First].isVisible());
+    EXPECT_EQ(rig.panel().L_Vsr2m[End::Second].caption(), "4.0 м/с");
+    EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:18:00");
+    EXPECT_EQ(heard(), "");
+
+    rig.simulatedLines.putBack(3);
+    rig.simulatedLines.putBack(1);
+    rig.runUntil("2031-03-14 10:21:00");
+    EXPECT_THAT(records(), ElementsAre(Holds(" Потеряна связь с измерителем: Ветер 1 Основной."),
+                                       Holds(" Восстановлена связь с измерителем: Ветер 1 Основной.")));
+    EXPECT_TRUE(rig.panel().Winder1[End::First].isVisible());
+    EXPECT_EQ(rig.panel().L_Vsr2m[End::First].caption(), "4.0 м/с");
+    EXPECT_THAT(heard().toStdString(), testing::HasSubstr("14.03.2031 10:20:45"));
+    EXPECT_EQ(rig.ending, std::nullopt);
 }
 
 } // namespace
