@@ -99,5 +99,36 @@ TEST(ForecasterFaults, APulledAdapterLosesTheLinkOnceAndTheAnswersResumeWithIt) 
     EXPECT_EQ(journal.count("Установлена cвязь"), 2);
 }
 
+// The wall clock moved under the running workstation, by the operator or by a frame: every frame after it is
+// answered and shown, and its minutes are kept in the 3-hour file of the new time.
+TEST(ForecasterFaults, AClockMovedEitherWayGoesOnAnsweringAndKeepingTheMinutes) {
+    for (const char* moved : {"2031-03-14 10:15:20", "2031-03-14 10:14:40", "2031-03-14 13:15:00",
+                              "2031-03-14 07:15:00", "2031-05-14 10:15:00", "2031-01-14 10:15:00"}) {
+        SCOPED_TRACE(moved);
+        ForecasterRig rig{"2031-03-14 10:15:00"};
+        ASSERT_TRUE(rig.start());
+        rig.send(FrameContent{});
+        rig.clock.advance(15s);
+
+        rig.clock.setNow(at(moved));
+        const DateTime until = at(moved) + 2min;
+        while (rig.clock.now() < until) {
+            rig.written();
+            rig.send(withMetar("METAR UUWW 141030Z 25007MPS 1200 BR BKN002 M02/M05 Q1013 NOSIG="));
+            EXPECT_EQ(rig.written(), replyBytes("[OK;]"));
+            rig.clock.advance(15s);
+        }
+        EXPECT_TRUE(rig.program->FlagSvyazNabl());
+        EXPECT_THAT(rig.reader->read, IsEmpty());
+        rig.panel().Command1.click();
+
+        const DateTime minute = (at(moved) + 1min).startOf(1min);
+        const DateTime window = windowStart(minute);
+        const auto minutes = readFile3AM(file3AMPath(rig.archive(), window));
+        ASSERT_TRUE(minutes);
+        EXPECT_TRUE((*minutes)[(minute - window) / 1min].hasData()) << minute.toString("hh:mm").toStdString();
+    }
+}
+
 } // namespace
 } // namespace nuvra::forecaster
