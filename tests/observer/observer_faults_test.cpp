@@ -97,6 +97,29 @@ TEST(ObserverFaults, AnArchiveThatIsReadOnlyAtTheStartEndsItWithAMessage) {
     EXPECT_TRUE(rig.person->messageBoxes[0].endsWith(CannotGoOn));
 }
 
+// A day's file that another connection holds at the start cannot be opened, which stays fatal; the next start after
+// the lock has gone goes on with the day.
+TEST(ObserverFaults, ADayFileLockedAtTheStartEndsItWithAMessageAndTheNextStartGoesOn) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.clock.advance(20s);
+    rig.program.reset();
+    {
+        Database intruder{rig.files.path(ObserverRig::databaseOf(Today)), ObserverRig::Password};
+        intruder.query({"PRAGMA locking_mode = EXCLUSIVE"});
+        intruder.execute(std::vector{Statement{"DELETE FROM Kurs"}});
+
+        EXPECT_FALSE(rig.start());
+        EXPECT_THAT(
+            rig.person->messageBoxes,
+            ElementsAre("database is locked (" + rig.files.path(ObserverRig::databaseOf(Today)) + ")" + CannotGoOn));
+    }
+    rig.clock.advance(20s);
+    ASSERT_TRUE(rig.start());
+    rig.clock.advance(15s);
+    EXPECT_THAT(rowTimes(rig, "2031-03-14 10:15:45", "2031-03-14 10:15:55"), SizeIs(RowsPerBatch));
+}
+
 // The adapters of the first wind kit (COM3) and of the shared line (COM1) are pulled for two minutes.
 TEST(ObserverFaults, PulledAdaptersLoseTheKitOnceAndBothLinesComeBackByThemselves) {
     ObserverRig rig{"2031-03-14 10:15:00"};
