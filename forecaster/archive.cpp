@@ -273,12 +273,9 @@ void Archive::WriteChasZapis(int index, const MinZapisSinopt& s, End working) {
     store({FileTCHPath(), ChasZapisSinopt::Length, {{index - 1, record.bytes()}}, bytesOf(m_ChasTablicaSinopt)});
 }
 
-namespace {
-
 // Each write puts its records over what the file holds and replaces the file whole, so that a reader finds the old
 // file or the new one.
-template <typename Job>
-bool writeJob(const Job& job) {
+bool Archive::writeRecords(const Unwritten& job) {
     QByteArray image = job.fallback;
     if (const std::optional<QByteArray> held = readFile(job.path, image.size())) image.replace(0, held->size(), *held);
     for (const auto& [position, bytes] : job.records)
@@ -286,23 +283,20 @@ bool writeJob(const Job& job) {
     return QDir{}.mkpath(QFileInfo{job.path}.path()) && replaceFile(job.path, image, Durability::OnDisk);
 }
 
-} // namespace
-
 void Archive::writeUnwritten() {
-    std::erase_if(m_unwritten, [](const Unwritten& job) { return writeJob(job); });
+    std::erase_if(m_unwritten, &Archive::writeRecords);
 }
 
 // What fails waits, and is tried again first by the next write and at each new minute.
 void Archive::store(Unwritten records) {
     writeUnwritten();
-    const auto write = [](const Unwritten& job) { return writeJob(job); };
 
     const auto earlier = std::ranges::find(m_unwritten, records.path, &Unwritten::path);
     if (earlier != m_unwritten.end()) {
         records.records.merge(earlier->records); // the newer records stay
         m_unwritten.erase(earlier);
     }
-    if (write(records)) return;
+    if (writeRecords(records)) return;
     m_unwritten.push_back(std::move(records));
     if (m_unwritten.size() > UnwrittenLimit) m_unwritten.erase(m_unwritten.begin());
 }

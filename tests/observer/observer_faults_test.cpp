@@ -28,7 +28,7 @@ struct RedTexts {
     QStringList shown;
 };
 
-// Four places of wind, a row each.
+// A row for each wind kit: main and reserve at both runway ends.
 constexpr int RowsPerBatch = 4;
 
 // The full disk and the archive that turns read-only while the day's file is open: each failing file is told once,
@@ -55,8 +55,10 @@ TEST(ObserverFaults, AFullOrReadOnlyArchiveIsToldOnceForEachOutageAndTheWorkResu
         for (const QString& text : told)
             expected += text.arg(rig.files.path(day));
 
+        int outages = 0;
         for (const QString outage : {"10:14", "10:18"}) {
             SCOPED_TRACE(outage.toStdString());
+            ++outages;
             if (readOnly)
                 ASSERT_TRUE(disk.setReadOnly(true));
             else
@@ -78,7 +80,7 @@ TEST(ObserverFaults, AFullOrReadOnlyArchiveIsToldOnceForEachOutageAndTheWorkResu
             EXPECT_THAT(rowTimes(rig, back + ":00", back + ":15"), SizeIs(2 * RowsPerBatch));
             // What waited for the journal lands within the minute, without a later record to take it along.
             for (const QString& fault : expected)
-                EXPECT_THAT(rig.journal(Today), testing::Contains(Holds(fault)));
+                EXPECT_THAT(rig.journal(Today).filter(fault), SizeIs(outages));
             red.shown.clear();
         }
         EXPECT_EQ(rig.ending, std::nullopt);
