@@ -104,6 +104,7 @@ void MainCycle::showClock() {
 }
 
 void MainCycle::runMinuteJobs(const Tick& tick) {
+    m_station.journal.writeWaiting();
     m_poll.soil().OprosPochvaDatchAll();
     if (tick.newHour()) runHourlyJob(tick);
     keepMinute(m_station);
