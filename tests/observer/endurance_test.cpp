@@ -46,7 +46,7 @@ QString changingStory(int minutes) {
     const QStringList kits = fullStationKits();
     const int spell = std::min(20, minutes / 6);
     for (int i = 0; i < kits.size(); ++i) {
-        const int from = (17 + 131 * i) % std::max(1, minutes - spell);
+        const int from = 17 + i * std::max(0, minutes - spell - 17) / static_cast<int>(kits.size());
         story += QString{"%1 %2 %3 %4\n"}.arg(i % 3 == 2 ? "garble" : "silence", kits[i]).arg(from).arg(from + spell);
     }
     return story;
@@ -84,8 +84,11 @@ public:
         rig.setStory(changingStory(static_cast<int>((m_end - m_start) / 1min)));
     }
 
-    void run(Duration mark) {
+    /// With `printing`, a line for each mark as it is taken.
+    void run(Duration mark, bool printing = false) {
         m_mark = mark;
+        if (printing)
+            std::printf("%-16s %8s %8s %8s %10s %5s\n", "mark", "wall, s", "cpu, s", "batches", "RSS, KiB", "fds");
         ASSERT_TRUE(rig.start());
         QElapsedTimer wall;
         wall.start();
@@ -106,6 +109,7 @@ public:
                 figures.push_back({nextMark, wall.restart() / 1000.0, double(now - processor) / CLOCKS_PER_SEC,
                                    residentKiB(), openFiles()});
                 processor = now;
+                if (printing) print(figures.back());
                 nextMark = nextMark + mark;
             }
         }
@@ -147,16 +151,12 @@ public:
         }
     }
 
-    /// A line for each mark: the wall time since the mark before, the batches of the span that ended five minutes
-    /// before the mark, and the resident memory and open files at the mark.
-    void print() const {
-        std::printf("%-16s %8s %8s %8s %10s %5s\n", "mark", "wall, s", "cpu, s", "batches", "RSS, KiB", "fds");
-        for (const Figures& mark : figures) {
-            const DateTime from = mark.at - 5min - m_mark;
-            std::printf("%-16s %8.2f %8.2f %8d %10lld %5lld\n", qPrintable(mark.at.toString("yyyy-MM-dd hh:mm")),
-                        mark.seconds, mark.processorSeconds, batches(from, m_mark),
-                        static_cast<long long>(mark.residentKiB), static_cast<long long>(mark.openFiles));
-        }
+    /// The wall and processor time since the mark before, the batches of the span that ended five minutes before the
+    /// mark, and the resident memory and open files at the mark.
+    void print(const Figures& mark) const {
+        std::printf("%-16s %8.2f %8.2f %8d %10lld %5lld\n", qPrintable(mark.at.toString("yyyy-MM-dd hh:mm")),
+                    mark.seconds, mark.processorSeconds, batches(mark.at - 5min - m_mark, m_mark),
+                    static_cast<long long>(mark.residentKiB), static_cast<long long>(mark.openFiles));
         std::fflush(stdout);
     }
 
@@ -174,7 +174,6 @@ TEST(Endurance, HalfHoursAcrossAMonthsEndLoseNothingAndLeakNothing) {
     run.run(10min);
     run.expectNothingLost(30min);
     EXPECT_THAT(run.terms, SizeIs(3));
-    run.print();
     run.expectNoGrowth("2031-04-01 00:05:00", 1024); // the first new day and month settle the program
     EXPECT_TRUE(QFile::exists(run.rig.files.path(ObserverRig::databaseOf("2031_04/01_04"))));
 }
@@ -183,8 +182,7 @@ TEST(Endurance, HalfHoursAcrossAMonthsEndLoseNothingAndLeakNothing) {
 // scripts/endurance runs it.
 TEST(Endurance, DISABLED_SevenDaysAcrossAMonthsEndLoseNothingAndLeakNothing) {
     LongRun run{"2031-03-27 23:45:00", "2031-04-04 00:06:00"};
-    run.run(24h);
-    run.print();
+    run.run(24h, true);
     run.expectNothingLost(24h);
     EXPECT_THAT(run.terms, SizeIs(7 * 48 + 1));
     run.expectNoGrowth("2031-03-29 00:05:00", 4096);
