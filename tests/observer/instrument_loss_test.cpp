@@ -161,23 +161,26 @@ std::string nameOf(const testing::TestParamInfo<Loss>& info) {
     return QString{info.param.kit}.replace("_", "").toStdString();
 }
 
+// The times: four failed exchanges at the kit's period lose its link (wind every 3 s, cloud base every 15 s,
+// visibility, pressure and the ИТВ every 10 to 30 s); a ПЕЛЕНГ is lost after 60 silent seconds; the two-minute cloud
+// base of a runway end keeps readings for 125 s; soil sensors 1 and 2 are asked every 61 s, the others every minute.
 INSTANTIATE_TEST_SUITE_P(
     EveryKit, InstrumentLoss,
     testing::Values(
-        Loss{"WIND1M", Quantity::Wind, 1, Kit::Main, 60s, "Z /////MPS ", "", "TDZ /////MPS END 240/"},
-        Loss{"WIND1R", Quantity::Wind, 1, Kit::Reserve, 60s, "Z /////MPS ", "", "TDZ /////MPS END 240/"},
-        Loss{"WIND2M", Quantity::Wind, 2, Kit::Main, 60s, "Z 25004MPS ", "", "TDZ 240/4MPS END /////MPS"},
-        Loss{"WIND2R", Quantity::Wind, 2, Kit::Reserve, 60s, "Z 25004MPS ", "", "TDZ 240/4MPS END /////MPS"},
-        Loss{"NGO0M", Quantity::CloudBase, 0, Kit::Main, 4min, "", "", "CLD 570M"},
-        Loss{"NGO0R", Quantity::CloudBase, 0, Kit::Reserve, 4min, "", "", "CLD 570M"},
-        Loss{"NGO1M", Quantity::CloudBase, 1, Kit::Main, 4min, "", "", "CLD ////M"},
-        Loss{"NGO1R", Quantity::CloudBase, 1, Kit::Reserve, 4min, "", "", "CLD ////M"},
-        Loss{"NGO2M", Quantity::CloudBase, 2, Kit::Main, 4min, "", "", "CLD 570M"},
-        Loss{"NGO2R", Quantity::CloudBase, 2, Kit::Reserve, 4min, "", "", "CLD 570M"},
-        Loss{"VIS0M", Quantity::Visibility, 0, Kit::Main, 2min, "", "", " MID ////M "},
-        Loss{"VIS0R", Quantity::Visibility, 0, Kit::Reserve, 2min, "", "", " MID ////M "},
-        Loss{"VIS1M", Quantity::Visibility, 1, Kit::Main, 2min, "", "", " TDZ ////M "},
-        Loss{"FI1UNIT", Quantity::Visibility, 2, Kit::Main, 2min, "", "", " END ////M "},
+        Loss{"WIND1M", Quantity::Wind, 1, Kit::Main, 30s, "Z /////MPS ", "", "TDZ /////MPS END 240/"},
+        Loss{"WIND1R", Quantity::Wind, 1, Kit::Reserve, 30s, "Z /////MPS ", "", "TDZ /////MPS END 240/"},
+        Loss{"WIND2M", Quantity::Wind, 2, Kit::Main, 30s, "Z 25004MPS ", "", "TDZ 240/4MPS END /////MPS"},
+        Loss{"WIND2R", Quantity::Wind, 2, Kit::Reserve, 30s, "Z 25004MPS ", "", "TDZ 240/4MPS END /////MPS"},
+        Loss{"NGO0M", Quantity::CloudBase, 0, Kit::Main, 3min, "", "", "CLD 570M"},
+        Loss{"NGO0R", Quantity::CloudBase, 0, Kit::Reserve, 3min, "", "", "CLD 570M"},
+        Loss{"NGO1M", Quantity::CloudBase, 1, Kit::Main, 3min, "", "", "CLD ////M"},
+        Loss{"NGO1R", Quantity::CloudBase, 1, Kit::Reserve, 3min, "", "", "CLD ////M"},
+        Loss{"NGO2M", Quantity::CloudBase, 2, Kit::Main, 3min, "", "", "CLD 570M"},
+        Loss{"NGO2R", Quantity::CloudBase, 2, Kit::Reserve, 3min, "", "", "CLD 570M"},
+        Loss{"VIS0M", Quantity::Visibility, 0, Kit::Main, 90s, "", "", " MID ////M "},
+        Loss{"VIS0R", Quantity::Visibility, 0, Kit::Reserve, 90s, "", "", " MID ////M "},
+        Loss{"VIS1M", Quantity::Visibility, 1, Kit::Main, 90s, "", "", " TDZ ////M "},
+        Loss{"FI1UNIT", Quantity::Visibility, 2, Kit::Main, 90s, "", "", " END ////M "},
         Loss{"BAR_M", Quantity::Pressure, 0, Kit::Main, 2min, "", " Q", " QNH ////HPA QFE ////HPA"},
         Loss{"BAR_R", Quantity::Pressure, 0, Kit::Reserve, 2min, "", " Q", " QNH ////HPA QFE ////HPA"},
         Loss{"TEMP_M", Quantity::Temperature, 0, Kit::Main, 2min, "", "/09 ", " T// DP// "},
