@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <unistd.h>
 
 // The full station left running for a long time on the hand-turned clock, through midnights and a month's end, its
@@ -59,6 +60,12 @@ qint64 residentKiB() {
     return pages.size() > 1 ? pages[1].toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : -1;
 }
 
+/// What the allocator has handed out and not had back, where resident memory also counts what it keeps for later.
+qint64 heapKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<qint64>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 qsizetype openFiles() {
     return QDir{"/proc/self/fd"}.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
 }
@@ -76,6 +83,7 @@ public:
         double seconds;          ///< wall time of the span since the mark before
         double processorSeconds; ///< the process's processor time over it
         qint64 residentKiB;
+        qint64 heapKiB;
         qsizetype openFiles;
     };
 
@@ -88,7 +96,8 @@ public:
     void run(Duration mark, bool printing = false) {
         m_mark = mark;
         if (printing)
-            std::printf("%-16s %8s %8s %8s %10s %5s\n", "mark", "wall, s", "cpu, s", "batches", "RSS, KiB", "fds");
+            std::printf("%-16s %8s %8s %8s %10s %10s %5s\n", "mark", "wall, s", "cpu, s", "batches", "RSS, KiB",
+                        "heap, KiB", "fds");
         ASSERT_TRUE(rig.start());
         QElapsedTimer wall;
         wall.start();
@@ -107,7 +116,7 @@ public:
             if (next == nextMark) {
                 const std::clock_t now = std::clock();
                 figures.push_back({nextMark, wall.restart() / 1000.0, double(now - processor) / CLOCKS_PER_SEC,
-                                   residentKiB(), openFiles()});
+                                   residentKiB(), heapKiB(), openFiles()});
                 processor = now;
                 if (printing) print(figures.back());
                 nextMark = nextMark + mark;
@@ -154,9 +163,10 @@ public:
     /// The wall and processor time since the mark before, the batches of the span that ended five minutes before the
     /// mark, and the resident memory and open files at the mark.
     void print(const Figures& mark) const {
-        std::printf("%-16s %8.2f %8.2f %8d %10lld %5lld\n", qPrintable(mark.at.toString("yyyy-MM-dd hh:mm")),
+        std::printf("%-16s %8.2f %8.2f %8d %10lld %10lld %5lld\n", qPrintable(mark.at.toString("yyyy-MM-dd hh:mm")),
                     mark.seconds, mark.processorSeconds, batches(mark.at - 5min - m_mark, m_mark),
-                    static_cast<long long>(mark.residentKiB), static_cast<long long>(mark.openFiles));
+                    static_cast<long long>(mark.residentKiB), static_cast<long long>(mark.heapKiB),
+                    static_cast<long long>(mark.openFiles));
         std::fflush(stdout);
     }
 
