@@ -90,5 +90,7 @@ station_wait 60 "the forecaster journalled the METAR" has "$forecaster_journal" 
 station_wait 60 "the forecaster journalled the MET REPORT with its TREND" \
     has "$forecaster_journal" "MET REPORT UKNN 140930Z .* NOSIG"
 
-"$files" check "$folder" || station_fail "a file of the station does not read whole"
+for program in observer display forecaster; do
+    "$files" check "$program" "$folder/$program" || station_fail "a file of the $program does not read whole"
+done
 echo "passed: the METAR of 09:30 sent, acknowledged and shown on both displays; the TREND handed back"

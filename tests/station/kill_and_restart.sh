@@ -107,7 +107,7 @@ kill_now() {
     wait "${pid[$1]}" 2>/dev/null || true
     ((++done_kills))
     if [[ $1 == observer ]]; then check_batches "$done_kills"; fi
-    "$files" check "$folder/$1" || station_fail "after kill $done_kills (of the $1) a file does not read whole"
+    "$files" check "$1" "$folder/$1" || station_fail "after kill $done_kills (of the $1) a file does not read whole"
 }
 
 for ((round = 1; round <= kills; round++)); do

@@ -1,5 +1,4 @@
 #include "common/scrambled_journal.h"
-#include "display/hour_archive.h"
 #include "forecaster/archive.h"
 #include "observer/core/sensor_snapshot.h"
 #include "platform/database.h"
@@ -19,7 +18,8 @@
 //   station-files journal <file>      the text of a scrambled day journal, in UTF-8
 //   station-files batches <folder>    each day database of the observer's folder, which must pass its integrity
 //                                     check, and for each of its tables and times the number of rows stored
-//   station-files check <folder>      every file of a fixed layout under the folder, which must read whole
+//   station-files check <program> <folder>
+//                                     every file under the program's folder that is read whole, which must be
 //
 // A failure is told on the error output and ends with status 1.
 namespace {
@@ -88,7 +88,9 @@ int batches(const QString& folder) {
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int check(const QString& folder) {
+// What another reader takes from a file: the forecaster's archive reads its 3-hour and month files only whole, the
+// outside reader of sensor.dat one whole record. The day journals are read by every program as they stand.
+int check(const QString& program, const QString& folder) {
     int failures = 0;
     const auto require = [&failures](bool whole, const QString& path, const char* what) {
         if (whole) return;
@@ -97,19 +99,21 @@ int check(const QString& folder) {
     };
     const auto sized = [](const QString& path, qint64 bytes) { return QFileInfo{path}.size() == bytes; };
 
-    for (const QString& path : filesUnder(folder, {"GUR*.GUR"}))
+    for (const QString& path : filesUnder(folder, {"GUR*.GUR", "NET*.NET"}))
         require(readScrambledJournal(path).has_value(), path, "cannot be read");
-    for (const QString& path : filesUnder(folder, {"*.IAM"}))
-        require(sized(path, qint64{display::SlotsPerHour} * display::ZapisIAM::Length), path,
-                "is not a whole hour of records");
-    for (const QString& path : filesUnder(folder, {"*.3AM"}))
-        require(forecaster::readFile3AM(path).has_value(), path, "is not a whole 3-hour file");
-    for (const QString& path : filesUnder(folder, {"ALLmonth.TCH"}))
-        require(sized(path, qint64{std::tuple_size_v<forecaster::ChasTablicaSinopt> - 1} *
-                                forecaster::ChasZapisSinopt::Length),
-                path, "is not a whole month of records");
-    for (const QString& path : filesUnder(folder, {"sensor.dat"}))
-        require(sized(path, observer::SensorSnapshot::Bytes), path, "is not a whole record");
+    if (program == "observer") {
+        for (const QString& path : filesUnder(folder, {"sensor.dat"}))
+            require(sized(path, observer::SensorSnapshot::Bytes), path, "is not a whole record");
+    } else if (program == "forecaster") {
+        for (const QString& path : filesUnder(folder, {"*.3AM"}))
+            require(forecaster::readFile3AM(path).has_value(), path, "is not a whole 3-hour file");
+        for (const QString& path : filesUnder(folder, {"ALLmonth.TCH"}))
+            require(sized(path, qint64{std::tuple_size_v<forecaster::ChasTablicaSinopt> - 1} *
+                                    forecaster::ChasZapisSinopt::Length),
+                    path, "is not a whole month of records");
+    } else if (program != "display") {
+        return failed("no such program: " + program);
+    }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -120,6 +124,6 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == "journal") return journal(arguments[2]);
     if (arguments.size() == 3 && arguments[1] == "batches") return batches(arguments[2]);
-    if (arguments.size() == 3 && arguments[1] == "check") return check(arguments[2]);
-    return failed("usage: station-files journal <file> | batches <folder> | check <folder>");
+    if (arguments.size() == 4 && arguments[1] == "check") return check(arguments[2], arguments[3]);
+    return failed("usage: station-files journal <file> | batches <folder> | check <program> <folder>");
 }
