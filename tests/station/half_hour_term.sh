@@ -93,4 +93,6 @@ station_wait 60 "the forecaster journalled the MET REPORT with its TREND" \
 for program in observer display forecaster; do
     "$files" check "$program" "$folder/$program" || station_fail "a file of the $program does not read whole"
 done
+station_end_all
+station_sanitizer_reports || station_fail "a sanitizer reported a fault in a program (above)"
 echo "passed: the METAR of 09:30 sent, acknowledged and shown on both displays; the TREND handed back"

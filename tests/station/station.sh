@@ -14,6 +14,7 @@ station_init() {
     station_fake_start=$(date -d "$4" +%s)
     station_real_start=$(date +%s%N)
     station_started=()
+    station_leaks=$(realpath "$(dirname "${BASH_SOURCE[0]}")/outside_leaks.supp")
     station_libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
     [[ -n $station_libfaketime ]] || station_fail "libfaketime is missing (the package libfaketime)"
     mkdir -p "$station_folder"
@@ -60,7 +61,8 @@ station_start() {
         cd "$station_folder/$folder"
         # The sanitizers' run-time then need not come first among the libraries.
         exec env LD_PRELOAD="$station_libfaketime" FAKETIME="@$(station_fake_time) x$station_rate" \
-            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$@" "./$program" >>"$program.log" 2>&1
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+            LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$station_leaks" "$@" "./$program" >>"$program.log" 2>&1
     ) &
     station_pid=$!
     station_started+=("$station_pid")
@@ -128,4 +130,9 @@ station_place_programs() {
     local link ports=()
     for link in "$station_folder"/simulator/links/COM*; do ports+=("${link##*/}=${link##*/}"); done
     station_ports observer "${ports[@]}"
+}
+
+# What the sanitizers of a sanitize build reported in the programs' logs, the end included; fails when there is any.
+station_sanitizer_reports() {
+    ! grep -H -m 3 -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$station_folder"/*/*.log >&2
 }
