@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/station.sh"
 bin=$(realpath "$1")
 files=$bin/station-files
-folder=$(mktemp -d "${TMPDIR:-/tmp}/station-run.XXXXXX")
+folder=$(mktemp -d -t station-run.XXXXXX)
 observer_journal=
 
 finish() {

@@ -14,7 +14,7 @@ source "$(dirname "$0")/station.sh"
 bin=$(realpath "$1")
 kills=$3
 files=$bin/station-files
-folder=$(mktemp -d "${TMPDIR:-/tmp}/station-kills.XXXXXX")
+folder=$(mktemp -d -t station-kills.XXXXXX)
 began=$(date +%s)
 
 finish() {
