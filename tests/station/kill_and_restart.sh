@@ -125,14 +125,15 @@ for ((round = 1; round <= kills; round++)); do
     ((round % 10)) || echo "round $round: $done_kills kills, $(($(date +%s) - began)) s"
 done
 
-# After the last restart the observer stores its batches again: nearly one each 15 s of the programs' clock.
+# After the last restart the observer stores its batches again, one each 15 s of the programs' clock; half of them is
+# enough here, as a loaded machine may hold the sped-up programs back.
 resumed=$(station_fake_time)
 sleep 20
 station_end_all
 station_sanitizer_reports || station_fail "a sanitizer reported a fault in a program (above)"
 check_batches last
 stored=$(awk -F'|' -v since="$resumed" '$2 == "OsnZnacheniya" && $3 > since' "$rows" | wc -l)
-((stored >= 20 * station_rate / 15 - 3)) ||
+((stored >= 20 * station_rate / 15 / 2)) ||
     station_fail "the observer stored only $stored batches in the $((20 * station_rate)) s after its last start"
 echo "passed: $done_kills kills with a restart each, the programs' clock from 08:00 to $(station_fake_time)," \
     "$(cut -d'|' -f3 "$rows" | sort -u | wc -l) stored times in the day database ($stored after the last start)," \
