@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Kills the observer's workstation, the dispatcher's display and the forecaster's workstation in turn, each
-# <kills> times or more, at random moments while the whole station runs on a clock ten times as fast as the real one, and
-# starts each again at once, as a power cut and a restart would. After every kill:
+# <kills> times or more, at random moments while the whole station runs on a clock ten times as fast as the real
+# one, and starts each again at once, as a power cut and a restart would. After every kill:
 # - the day databases pass their integrity check, and every row that they held after the previous kill is still
 #   there (a committed batch is never lost);
-# - every file of a fixed layout that the killed program writes reads whole;
+# - every file that another reader takes only whole reads whole;
 # and after every restart the program is running again by itself: the observer renews its heartbeat, a display
-# reports its link with the observer again.
+# reports its link with the observer again. At the end the observer must be storing its batches again.
 #
 # Usage: kill_and_restart.sh <folder of the executables> <folder of the sample station> <kills of each program>
 set -euo pipefail
