@@ -79,7 +79,8 @@ for ((press_count = 1; ; press_count++)); do
     press "$observer_screen" 623 650
     sleep 15
     grep -q "telegram METAR: .*METAR UKNN 140930Z" "$folder/simulator/simulator.log" && break
-    ((press_count < 3)) || station_fail "no METAR reached the telegraph PC (did the press reach the METAR's send button?)"
+    ((press_count < 3)) ||
+        station_fail "no METAR reached the telegraph PC (did the press reach the METAR's send button?)"
 done
 station_wait 120 "the observer journalled the telegraph PC's receipt" \
     journal_has "$observer_journal" "Квитанция получена"

@@ -62,7 +62,8 @@ station_start() {
         # The sanitizers' run-time then need not come first among the libraries.
         exec env LD_PRELOAD="$station_libfaketime" FAKETIME="@$(station_fake_time) x$station_rate" \
             ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-            LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$station_leaks" "$@" "./$program" >>"$program.log" 2>&1
+            LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$station_leaks" \
+            "$@" "./$program" >>"$program.log" 2>&1
     ) &
     station_pid=$!
     station_started+=("$station_pid")
