@@ -7,7 +7,7 @@
 # The observer and the forecaster each have a virtual screen of 1280x1024, where the operators' presses are made
 # with xdotool. The station's folder is removed after a pass and kept after a failure.
 set -euo pipefail
-source "$(dirname "$0")/station.sh"
+source "$(dirname "$0")/../../scripts/lib/station.sh"
 bin=$(realpath "$1")
 files=$bin/station-files
 folder=$(mktemp -d -t station-run.XXXXXX)

@@ -10,7 +10,7 @@
 #
 # Usage: kill_and_restart.sh <folder of the executables> <folder of the sample station> <kills of each program>
 set -euo pipefail
-source "$(dirname "$0")/station.sh"
+source "$(dirname "$0")/../../scripts/lib/station.sh"
 bin=$(realpath "$1")
 kills=$3
 files=$bin/station-files

@@ -1,22 +1,26 @@
-# A whole station in a folder of its own, for the checks that run the real programs: the simulator, the dispatcher's
-# display, the forecaster's workstation and the observer's workstation, each in its own folder with the sample's
-# settings and its lines on the simulator's pseudo-terminals, as scripts/run sets them up. Every program runs on a
-# clock that starts at a chosen moment and goes `rate` times as fast as the real one, timers included; a program
+# A whole station in a folder: the simulator, the dispatcher's display, the forecaster's workstation and the
+# observer's workstation, each in its own folder with the sample's settings and its lines on the simulator's
+# pseudo-terminals. scripts/run starts it on the real clock; the checks that run the real programs start it on a
+# clock that starts at a chosen moment and goes `rate` times as fast as the real one, timers included. A program
 # started later starts where the others' clocks stand, so that all of them keep one time.
 #
 # Sourced by bash scripts under `set -euo pipefail`. The caller calls station_init first and station_end_all on exit.
 
-# station_init <folder> <folder of the executables> <folder of the sample> <start "YYYY-MM-DD hh:mm:ss"> <rate>
+# station_init <folder> <folder of the executables> <folder of the sample> [<start "YYYY-MM-DD hh:mm:ss"> <rate>]
+# Without a start the programs keep the computer's time.
 station_init() {
     station_folder=$1 station_bin=$2 station_sample=$3
-    station_rate=$5
+    station_rate=${5:-1}
     export TZ=UTC # as on an aerodrome; the sample's table of day and night is in UTC too
-    station_fake_start=$(date -d "$4" +%s)
+    station_fake_start=$(date -d "${4:-now}" +%s)
     station_real_start=$(date +%s%N)
     station_started=()
-    station_leaks=$(realpath "$(dirname "${BASH_SOURCE[0]}")/outside_leaks.supp")
-    station_libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
-    [[ -n $station_libfaketime ]] || station_fail "libfaketime is missing (the package libfaketime)"
+    station_leaks=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../tests/station/outside_leaks.supp")
+    station_libfaketime=
+    if [[ -n ${4:-} ]]; then
+        station_libfaketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n 1)
+        [[ -n $station_libfaketime ]] || station_fail "libfaketime is missing (the package libfaketime)"
+    fi
     mkdir -p "$station_folder"
 }
 
@@ -59,8 +63,11 @@ station_start() {
     shift 2
     (
         cd "$station_folder/$folder"
-        # The sanitizers' run-time then need not come first among the libraries.
-        exec env LD_PRELOAD="$station_libfaketime" FAKETIME="@$(station_fake_time) x$station_rate" \
+        local clock=()
+        [[ -z $station_libfaketime ]] ||
+            clock=(LD_PRELOAD="$station_libfaketime" FAKETIME="@$(station_fake_time) x$station_rate")
+        # With the clock's library loaded first, the sanitizers' run-time need not come first among the libraries.
+        exec env "${clock[@]}" \
             ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
             LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$station_leaks" \
             "$@" "./$program" >>"$program.log" 2>&1
@@ -114,6 +121,7 @@ station_wait() {
 # The simulator, with its links in simulator/links of the station.
 station_simulator() {
     station_place simulator simulator
+    rm -f "$station_folder/simulator/simulator.log" # a folder used before holds the "ready" of its last run
     station_start simulator simulator QT_QPA_PLATFORM=offscreen
     local simulator=$station_pid
     station_wait 60 "the simulator made its links; see $station_folder/simulator/simulator.log" \
