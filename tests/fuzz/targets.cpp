@@ -390,12 +390,28 @@ Reader platformIni() {
     };
 }
 
+/// The settings name folders that the programs make and write into. A rooted path or a step up out of the sandbox
+/// would have a run make folders all over this computer, so each value's leading slash and every ".." are spoilt
+/// before the program reads them; all else stays as mutated.
+QByteArray confined(QByteArray input) {
+    input.replace("..", "._");
+    bool valueStart = false;
+    for (char& c : input) {
+        if (valueStart && (c == '/' || c == '\\')) c = '_';
+        if (c == '=' || c == '\n')
+            valueStart = true;
+        else if (c != ' ' && c != '\t' && c != '"')
+            valueStart = false;
+    }
+    return input;
+}
+
 Reader observerSettings() {
     auto desk = std::make_shared<Desk>();
     desk->outside.files.copySample("observer");
     return [desk](const QByteArray& input) {
         const QString path = desk->outside.files.path("Kova2_N.ini");
-        writeFile(path, input);
+        writeFile(path, confined(input));
         obs::ReadNastroyki(SettingsFile{path}, desk->outside.paths, desk->notices);
     };
 }
@@ -405,7 +421,7 @@ Reader forecasterSettings() {
     desk->outside.files.copySample("forecaster");
     return [desk](const QByteArray& input) {
         const QString path = desk->outside.files.path("KOVA2_S.ini");
-        writeFile(path, input);
+        writeFile(path, confined(input));
         forecaster::ReadParamAir(SettingsFile{path}, desk->outside.paths, desk->notices);
     };
 }
@@ -413,7 +429,7 @@ Reader forecasterSettings() {
 Reader displaySettings() {
     auto rig = std::make_shared<display::DisplayRig>();
     return [rig](const QByteArray& input) {
-        writeFile(rig->files.path("Kova2_d.ini"), input);
+        writeFile(rig->files.path("Kova2_d.ini"), confined(input));
         rig->program.reset();
         rig->program = std::make_unique<display::Dispatcher>(rig->platform());
         const Answerer answerer{rig->program->notices};
