@@ -32,11 +32,13 @@ TEST_P(MutatedInputs, AreReadWithoutFault) {
     EXPECT_EQ(result.inputs, ShortRun);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachReader, MutatedInputs, testing::ValuesIn(targetNames()), [](const auto& info) {
-    std::string name = info.param;
+std::string testName(const testing::TestParamInfo<std::string>& reader) {
+    std::string name = reader.param;
     std::ranges::replace(name, '-', '_');
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachReader, MutatedInputs, testing::ValuesIn(targetNames()), testName);
 
 // Every input that once brought a reader down is kept beside the tests, in a folder named after its target.
 TEST(MutatedInputs, ThatOnceFailedAreReadWithoutFault) {

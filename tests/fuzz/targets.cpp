@@ -229,6 +229,36 @@ Reader pelengDecoder() {
     };
 }
 
+/// The ПЕЛЕНГ meters speak unasked: their packets are picked out of whatever the line brings, one kit on each channel.
+Reader pelengLine() {
+    struct Line {
+        TestPlatform outside;
+        obs::Workstation station{outside.platform()};
+        Answerer answerer{station.notices};
+        ByPlace<ByKit<obs::VisibilityFace>> faces{};
+        obs::PelengLines lines{station, faces, {[](Place, Kit) {}, [](Place, Kit) {}, [](Place, Kit) {}}};
+    };
+    auto line = std::make_shared<Line>();
+    line->outside.ports.wires[4];
+    for (const auto& [channel, place] : {std::pair{1, Place::Middle}, {2, Place::FirstEnd}}) {
+        const QString file = line->outside.files.path(QString{"PELENG%1.KOM"}.arg(channel));
+        writeFile(file, QString{"Port=4,Channel=%1,Baud=9600,Parity=0,Bits=8\n"}.arg(channel).toLatin1());
+        if (!line->lines.OpenPeleng(file, place, Kit::Main)) {
+            std::fprintf(stderr, "fuzz: the ПЕЛЕНГ line did not open\n");
+            std::abort();
+        }
+    }
+    return [line](const QByteArray& input) {
+        line->outside.ports.wires[4].answer(input);
+        line->lines.OprosPeleng();
+    };
+}
+
+std::vector<QByteArray> pelengPackets() {
+    return {sim::PelengMeter::packet(1, 0, 2000, 1800) + sim::PelengMeter::packet(2, 1, 1500, 900),
+            "noise " + sim::PelengMeter::packet(2, 3, 50, 10), sim::PelengMeter::packet(1, 2, 0, 0)};
+}
+
 Reader cloudDecoders() {
     return [](const QByteArray& input) {
         const auto answer = parts(input, 4);
@@ -625,6 +655,7 @@ const std::vector<Target>& targets() {
         {"visibility-fi1", fi1Answers, fi1Decoder},
         {"visibility-vv1", vv1Answers, vv1Decoder},
         {"visibility-peleng", pelengAnswers, pelengDecoder},
+        {"visibility-peleng-line", pelengPackets, pelengLine},
         {"cloud-meters", cloudAnswers, cloudDecoders},
         {"air-and-soil", airAnswers, airDecoders},
         {"frame-reception", dataFrames, frameReception},
