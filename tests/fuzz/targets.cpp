@@ -28,6 +28,7 @@
 #include "observer/links/telegraph_link.h"
 #include "observer/reports/radar_messages.h"
 #include "observer/reports/threshold_file.h"
+#include "observer/reports/trend_words.h"
 #include "platform/code_page.h"
 #include "platform/daylum.h"
 #include "simulator/world/air_instruments.h"
@@ -631,17 +632,15 @@ std::vector<QByteArray> trends() {
 }
 
 Reader trendConversion() {
-    auto words = std::make_shared<SlovarTrend>(forecaster::InitSlovarTrend());
+    // Each program converts with its own words.
+    auto words =
+        std::make_shared<std::array<SlovarTrend, 2>>(std::array{forecaster::InitSlovarTrend(), obs::InitSlovarTrend()});
     return [words](const QByteArray& input) {
+        // Through the conversion alone: it hands each group to the converter of the class that it finds.
         const QString trend = decode(input);
-        QString error;
-        ConvertTrend(trend, error, *words);
-        for (const QString& group : trend.split(' ')) {
-            QString groupError;
-            ConvPeriod(group, groupError);
-            ConvVis(group);
-            ConvVeter(group, groupError);
-            ConvOblaka(group, groupError);
+        for (const SlovarTrend& table : *words) {
+            QString error;
+            ConvertTrend(trend, error, table);
         }
     };
 }
