@@ -30,10 +30,13 @@ struct InHand {
     std::atomic<std::int64_t> startedAt{0}; // steady-clock nanoseconds; 0 between inputs
 } inHand;
 
-// Async-signal-safe: only open, write and close.
+volatile std::sig_atomic_t saved = 0;
+
+// Async-signal-safe: only open, write and close. Once only: a sanitizer's report ends in an abort.
 void saveInHand(const char* why) {
     const QByteArray& path = inHand.savePath;
-    if (path.isEmpty()) return;
+    if (path.isEmpty() || saved) return;
+    saved = 1;
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd >= 0) {
         const char* bytes = inHand.input.constData();
@@ -67,13 +70,15 @@ std::once_flag handlersInstalled;
 
 void installHandlers() {
     std::call_once(handlersInstalled, [] {
+    // Under the address sanitizer its own handlers report a fault, with the stack, before the death callback.
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(onSanitizerDeath);
 #else
         (void)onSanitizerDeath;
-#endif
-        for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL})
             std::signal(signal, onSignal);
+#endif
+        std::signal(SIGABRT, onSignal);
     });
 }
 
