@@ -22,8 +22,10 @@ public:
     }
     const QString& path() const { return m_file.path(); }
 
-    /// A record that the file does not take now waits for the next one.
+    /// A record that the file does not take now waits for the next one, or for `writeWaiting()`.
     void ZapisGurnalNET(const QString& record) { (void)m_file.append(record); }
+    /// Tries the records that wait once more, so that they reach the file once it takes them again.
+    void writeWaiting() { (void)m_file.append({}); }
 
 private:
     const Folder& m_archive;

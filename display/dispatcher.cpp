@@ -176,6 +176,7 @@ void Dispatcher::tick() {
     watchLink();
     rollHour();
     if (TekVremya.second() % 15 == 0) m_archive.markSlot(now().time());
+    m_journal.writeWaiting();
     PredVremya = TekVremya;
 }
 

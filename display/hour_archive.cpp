@@ -255,11 +255,12 @@ HourArchive::Written HourArchive::WriteZapisIAM(const QString& path, int slot, c
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
         QFile file{path};
         if (!file.open(QIODevice::ReadWrite)) continue;
-        // A file cut short gets empty records up to this one, so that no slot reads back as noise.
+        // A file cut short, as a full disk leaves it, is made whole with empty records, so that no slot reads back
+        // as noise and the hour keeps its 240 records.
         const qint64 offset = qint64{slot} * ZapisIAM::Length;
         const qint64 whole = file.size() / ZapisIAM::Length * ZapisIAM::Length;
-        if (whole < offset) {
-            const QByteArray gap = stored(PustZapisIAM).repeated((offset - whole) / ZapisIAM::Length);
+        if (whole < qint64{SlotsPerHour} * ZapisIAM::Length) {
+            const QByteArray gap = stored(PustZapisIAM).repeated(SlotsPerHour - whole / ZapisIAM::Length);
             if (!file.seek(whole) || file.write(gap) != gap.size()) return Written::Failed;
         }
         const QByteArray bytes = stored(record);

@@ -27,6 +27,8 @@ public:
     /// Records the observer's new text; an empty one records its deletion. Never waits: a record that the file does
     /// not take now is tried again with the next one.
     void ZapisDopInf(const QString& text);
+    /// Tries the records that wait once more, so that they reach their files once the disk takes them again.
+    void writeWaiting() { (void)m_file.writeWaiting(); }
 
     /// Shows the file of `day` in DopInf_Viewer, or that nothing came that day.
     void OtobrDopInf(QDate day);

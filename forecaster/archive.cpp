@@ -172,6 +172,7 @@ Periods Archive::turn(DateTime PredVremya, DateTime TekVremya, const Snapshot* f
 }
 
 void Archive::step(DateTime PredVremya, DateTime TekVremya, const Snapshot* fresh) {
+    if (!m_unwritten.empty()) writeUnwritten();
     if (hourOf(PredVremya) != hourOf(TekVremya)) {
         // The ended hour keeps the values of its last frame; an hour without a frame keeps its record as it was.
         if (const Snapshot* last = lastOfHour(hourOf(PredVremya), fresh))
@@ -183,7 +184,8 @@ void Archive::step(DateTime PredVremya, DateTime TekVremya, const Snapshot* fres
         m_MinutIndex = MinutIndex(TekVremya);
         enterWindow(windowStart(TekVremya));
     }
-    if (PredVremya.date() != TekVremya.date()) MakeArhFolders(m_PathArh, TekVremya.date());
+    // Not only at a new day: a folder that a full or read-only disk refused at midnight is made once it can be.
+    if (!dayFolder(m_PathArh, TekVremya.date()).exists()) MakeArhFolders(m_PathArh, TekVremya.date());
     if (const QDate month = monthOf(TekVremya.date()); month != m_month) {
         enterMonth(month, month == m_month.addMonths(1));
         m_ChasIndex = ChasIndex(TekVremya);
@@ -271,25 +273,30 @@ void Archive::WriteChasZapis(int index, const MinZapisSinopt& s, End working) {
     store({FileTCHPath(), ChasZapisSinopt::Length, {{index - 1, record.bytes()}}, bytesOf(m_ChasTablicaSinopt)});
 }
 
+// Each write puts its records over what the file holds and replaces the file whole, so that a reader finds the old
+// file or the new one.
+bool Archive::writeRecords(const Unwritten& job) {
+    QByteArray image = job.fallback;
+    if (const std::optional<QByteArray> held = readFile(job.path, image.size())) image.replace(0, held->size(), *held);
+    for (const auto& [position, bytes] : job.records)
+        image.replace(qsizetype{position} * job.length, job.length, bytes);
+    return QDir{}.mkpath(QFileInfo{job.path}.path()) && replaceFile(job.path, image, Durability::OnDisk);
+}
+
+void Archive::writeUnwritten() {
+    std::erase_if(m_unwritten, &Archive::writeRecords);
+}
+
+// What fails waits, and is tried again first by the next write and at each new minute.
 void Archive::store(Unwritten records) {
-    // Each write puts its records over what the file holds and replaces the file whole, so that a reader finds the
-    // old file or the new one. What fails waits for the next write, which tries it again first.
-    const auto write = [](const Unwritten& job) {
-        QByteArray image = job.fallback;
-        if (const std::optional<QByteArray> held = readFile(job.path, image.size()))
-            image.replace(0, held->size(), *held);
-        for (const auto& [position, bytes] : job.records)
-            image.replace(qsizetype{position} * job.length, job.length, bytes);
-        return QDir{}.mkpath(QFileInfo{job.path}.path()) && replaceFile(job.path, image, Durability::OnDisk);
-    };
-    std::erase_if(m_unwritten, write);
+    writeUnwritten();
 
     const auto earlier = std::ranges::find(m_unwritten, records.path, &Unwritten::path);
     if (earlier != m_unwritten.end()) {
         records.records.merge(earlier->records); // the newer records stay
         m_unwritten.erase(earlier);
     }
-    if (write(records)) return;
+    if (writeRecords(records)) return;
     m_unwritten.push_back(std::move(records));
     if (m_unwritten.size() > UnwrittenLimit) m_unwritten.erase(m_unwritten.begin());
 }

@@ -97,7 +97,10 @@ private:
     const Snapshot* lastOfHour(DateTime hour, const Snapshot* fresh) const;
     void WriteFile3AM();
     void WriteChasZapis(int index, const MinZapisSinopt& s, End working);
+    static bool writeRecords(const Unwritten& job);
     void store(Unwritten records);
+    /// Tries the records that wait; those that the files take leave the queue.
+    void writeUnwritten();
 
     void enterWindow(DateTime start);
     void emptySkippedMinutes(DateTime PredVremya, DateTime TekVremya);

@@ -87,6 +87,10 @@ void Forecaster::tick() {
         m_archive.turn(m_PredVremya, m_TekVremya, freshSnapshot());
         if (began.day) startDay();
         redrawCurrentGraph(began);
+        // What a full or read-only disk refused is tried each minute, not only with the next record.
+        m_journal.writeWaiting();
+        m_messages.writeWaiting();
+        m_additionalInfo.writeWaiting();
     }
     m_PredVremya = m_TekVremya;
     watchLink();

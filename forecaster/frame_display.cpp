@@ -27,7 +27,8 @@ float degrees(const QString& text) {
 } // namespace
 
 float PoinDir(float direction, int M_Deviac) {
-    return static_cast<float>(10 * roundHalfEven((direction - static_cast<float>(M_Deviac)) / 10.0 + 0.01));
+    // In floating point: a frame's direction may be any number, and ten times the largest int is none.
+    return 10.0F * static_cast<float>(roundHalfEven((direction - static_cast<float>(M_Deviac)) / 10.0 + 0.01));
 }
 
 FrameDisplay::FrameDisplay(Panel& panel, const Settings& settings)

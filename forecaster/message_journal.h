@@ -27,6 +27,8 @@ public:
 
     /// Appends one entry. Never waits: an entry that the file does not take now is tried again with the next one.
     void ZapisGurnalTelegr(const QString& text);
+    /// Tries the entries that wait once more, so that they reach their files once the disk takes them again.
+    void writeWaiting() { (void)m_file.writeWaiting(); }
 
 private:
     const Folder& m_archive;

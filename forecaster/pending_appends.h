@@ -22,12 +22,13 @@ public:
     /// Adds the bytes to the end of the file, after whatever still waits for it. False when something still waits.
     [[nodiscard]] bool append(const QString& path, const QByteArray& bytes);
 
+    /// Tries what waits once more. False when something still waits.
+    bool writeWaiting();
+
     /// Bytes that no file has taken yet.
     qsizetype waiting() const { return m_size; }
 
 private:
-    bool writeWaiting();
-
     struct Piece {
         QString path;
         QByteArray bytes;

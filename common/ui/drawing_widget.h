@@ -6,14 +6,12 @@
 
 namespace nuvra {
 
-/// Shows a Drawing scaled to the widget's room, its proportions kept, centred on the picture's ground.
+/// Shows a Drawing stretched over the widget's whole room.
 class DrawingWidget : public QWidget {
 public:
     DrawingWidget(const Drawing& drawing, const QString& name, QString fontFamily);
 
     QSize sizeHint() const override { return m_drawing.size(); }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

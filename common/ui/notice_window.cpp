@@ -12,7 +12,10 @@
 namespace nuvra {
 namespace {
 
-constexpr QSize LeastSize{680, 208}; // takes the longest line of the settings notices unbroken
+// The letters are those of a 12-point face on a screen of 96 dots to the inch; the width takes the longest line of
+// the settings notices unbroken.
+constexpr int LetterPixels = 16;
+constexpr QSize LeastSize{840, 240};
 
 QString withLineFeeds(QString text) {
     return text.replace("\r\n", "\n").replace('\r', '\n');
@@ -33,7 +36,7 @@ FormMSG::FormMSG(Notices& notices, QWidget* mainWindow)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setFont(monospaceFont(13, QFont::Bold));
+    Label1->setFont(monospaceFont(LetterPixels, QFont::Bold));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

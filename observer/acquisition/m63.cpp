@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace nuvra::observer {
 namespace {
@@ -15,9 +16,12 @@ QByteArray padded(const QByteArray& answer) {
     return answer.left(BufferSize).leftJustified(BufferSize, ' ');
 }
 
-/// The number from the second character on.
-std::optional<double> reading(const QByteArray& answer) {
-    return findAnswerNumber(QString::fromLatin1(answer.mid(1)));
+/// The number from the second character on, as the instrument's single.
+std::optional<float> reading(const QByteArray& answer) {
+    const std::optional<double> number = findAnswerNumber(QString::fromLatin1(answer.mid(1)));
+    // A number beyond a single's range is a garbled one.
+    if (!number || !(std::abs(*number) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(*number);
 }
 
 double calibrated(const Calibration& k, double x) {
@@ -35,8 +39,8 @@ M63Line ReadKadrM63(const QByteArray& speedAnswer, const QByteArray& directionAn
                     End end, Kit kit, const IzmeritSlot& slot, float MinValWind) {
     M63Line line;
     line.speedPart = padded(speedAnswer);
-    const std::optional<double> x = reading(line.speedPart);
-    const std::optional<double> y = reading(padded(directionAnswer));
+    const std::optional<float> x = reading(line.speedPart);
+    const std::optional<float> y = reading(padded(directionAnswer));
     if (!x || !y) return line;
     const auto speed = float(calibrated(slot.K_T1, *x));
     float direction = float(calibrated(slot.K_T2, *y));

@@ -26,6 +26,10 @@ void Journal::ZapisGurnal(QString text) {
     m_status.SetLabelMSG(MSGColors::Error, Beep::Twice, m_clock.now().toString("hh:mm:ss ") + fault);
 }
 
+void Journal::writeWaiting() {
+    if (m_outage && m_file.append({})) m_outage = false;
+}
+
 bool Journal::append(const QString& text) {
     return m_file.append(m_clock.now().toString("hh:mm:ss ") + text + '=');
 }

@@ -21,6 +21,9 @@ public:
     /// Appends a record. It never fails: a record that cannot be written now goes with a later one, and the first
     /// failure of an outage is told on the status line and, once the file takes it, in the journal.
     void ZapisGurnal(QString text);
+    /// Tries the records that wait once more, so that they land once the file takes them again and not only with
+    /// the next record.
+    void writeWaiting();
 
 private:
     bool append(const QString& text);

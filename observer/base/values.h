@@ -5,6 +5,8 @@
 #include "observer/base/wind_state.h"
 #include "platform/date_time.h"
 
+#include <optional>
+
 // The measured and entered values, each with what it holds at start. In the names "Ruch" means entered by hand and
 // "Znach" a value.
 namespace nuvra::observer {
@@ -81,8 +83,14 @@ struct ProcessingState {
     ByPlace<StatList> NGOStateList;          ///< the state of each place's cloud base, over 10 minutes
     ByPlace<ByKit<StatList>> PelengList1Min; ///< a ПЕЛЕНГ's visibility, over 1 minute
 
-    bool LogScaleNGO = false;           ///< the cloud chart's height axis is logarithmic
-    DateTime VremyaVyboraNGO;           ///< when a cloud-base kit was last chosen
+    bool LogScaleNGO = false; ///< the cloud chart's height axis is logarithmic
+    DateTime VremyaVyboraNGO; ///< when a cloud-base kit was last chosen, or the clock was moved
+    /// The wall clock and the uptime at the last two-minute cloud-base pass, which tell when the clock was moved.
+    struct ClockReading {
+        DateTime clock;
+        Duration uptime;
+    };
+    std::optional<ClockReading> PredNGO2Min;
     float OsadkiHour = 0;               ///< precipitation of this hour so far, mm
     QString UprugostSrok = " ПР.Е=нет"; ///< the vapour pressure of the last half-hour term, as the tooltips end
 };

@@ -104,6 +104,7 @@ void MainCycle::showClock() {
 }
 
 void MainCycle::runMinuteJobs(const Tick& tick) {
+    m_station.journal.writeWaiting();
     m_poll.soil().OprosPochvaDatchAll();
     if (tick.newHour()) runHourlyJob(tick);
     keepMinute(m_station);
@@ -111,7 +112,9 @@ void MainCycle::runMinuteJobs(const Tick& tick) {
     m_minuteJob.ObnovlTekLabel();
     runTimetable(m_station);
     if (m_station.reports.ProvSpeciOn) {
-        ProvSPECI(m_station);
+        // The SPECIAL check decides on its own brackets, which the SPECI check leaves alone: when it will propose
+        // a SPECIAL, the SPECI check forms none, so that one proposal is not journalled twice in a minute.
+        ProvSPECI(m_station, !decideSpecial(m_station).met());
         ProvSPECIAL(m_station);
     }
 }

@@ -7,6 +7,7 @@
 #include "common/rounding.h"
 #include "observer/processing/manual_entries.h"
 #include "observer/processing/ten_minute_queries.h"
+#include "observer/processing/wind_statistics.h"
 
 #include <cmath>
 
@@ -200,7 +201,8 @@ MinuteJob::Sector MinuteJob::windOfWorkingEnd(DateTime now, bool keepPeriod) {
     panel.L_Vsr10m.setCaption(masked(mean.V, "##0.0") + MetresPerSecond);
     panel.L_VMax10m.setCaption(masked(G, "##0.0") + MetresPerSecond);
 
-    const WindStatistics& statistics = station.processing.VeterStat[working];
+    // Statistics left from before a gap, which a clock moved forward also makes, no longer describe this wind.
+    const WindStatistics statistics = currentWindStatistics(station.processing.VeterStat[working], station.now());
     const int R = magnetic(statistics.FMax, station.settings.M_Deviac);
     const int L = magnetic(statistics.FMin, station.settings.M_Deviac);
     ten.IzmNapr10 = (R - L + 360) % 360;

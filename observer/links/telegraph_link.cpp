@@ -39,10 +39,11 @@ void TelegraphLink::SendTelegr() {
     } else {
         if (m_station.platform.clock.uptime() - m_sentAt < LeastWait) return;
         QString reason;
-        switch (judge(links.PortTlgrf.skReadComm(ReadLimit), reason)) {
-        case Answer::Receipt: return received();
-        case Answer::Refusal: return refused(reason);
-        case Answer::None: break;
+        switch (judgeTelegraphAnswer(links.PortTlgrf.skReadComm(ReadLimit), mode(), links.TelegrOchered.front().text,
+                                     links.OtvetyTelegraf, reason)) {
+        case TelegraphAnswer::Receipt: return received();
+        case TelegraphAnswer::Refusal: return refused(reason);
+        case TelegraphAnswer::None: break;
         }
     }
 
@@ -50,9 +51,10 @@ void TelegraphLink::SendTelegr() {
     send(links.TelegrOchered.front());
 }
 
-TelegraphLink::Answer TelegraphLink::judge(const QByteArray& bytes, QString& reason) const {
-    if (!withTelegraphPC(mode())) return Answer::None;
-    const bool plain = mode() == HandOver::TelegraphPCWithTemplates;
+TelegraphAnswer judgeTelegraphAnswer(const QByteArray& bytes, HandOver mode, const QString& telegram,
+                                     const TelegraphAnswers& answers, QString& reason) {
+    if (!withTelegraphPC(mode)) return TelegraphAnswer::None;
+    const bool plain = mode == HandOver::TelegraphPCWithTemplates;
 
     // The answer runs through the first ETX; in mode 1 it starts at the first SOH.
     QByteArray answer;
@@ -66,25 +68,23 @@ TelegraphLink::Answer TelegraphLink::judge(const QByteArray& bytes, QString& rea
         if (started || plain) answer += byte;
     }
 
-    const Telegram& telegram = m_station.links.TelegrOchered.front();
     if (!plain) {
         const bool echoed = answer.size() >= 2 && answer.front() == SOH && answer.back() == ETX &&
-                            answer.sliced(1, answer.size() - 2) == encode(telegram.text);
-        return echoed ? Answer::Receipt : Answer::None;
+                            answer.sliced(1, answer.size() - 2) == encode(telegram);
+        return echoed ? TelegraphAnswer::Receipt : TelegraphAnswer::None;
     }
 
     const QString text = decode(answer);
-    const TelegraphAnswers& answers = m_station.links.OtvetyTelegraf;
     const auto is = [&text](const QString& expected) { return !expected.isEmpty() && text == expected; };
-    if (is(answers.okMetar) || is(answers.okSpeci)) return Answer::Receipt;
+    if (is(answers.okMetar) || is(answers.okSpeci)) return TelegraphAnswer::Receipt;
     for (const QString& error : {answers.errorMetar, answers.errorSpeci})
         if (const qsizetype at = error.isEmpty() ? -1 : text.indexOf(error); at >= 0) {
             // The telegraph PC's reason follows its error answer.
             reason = text.mid(at + error.size());
             if (reason.endsWith(QChar{ETX})) reason.chop(1);
-            return Answer::Refusal;
+            return TelegraphAnswer::Refusal;
         }
-    return Answer::None;
+    return TelegraphAnswer::None;
 }
 
 void TelegraphLink::send(const Telegram& telegram) {

@@ -4,6 +4,14 @@
 
 namespace nuvra::observer {
 
+/// What the telegraph PC's answer says of the telegram last sent.
+enum class TelegraphAnswer { None, Receipt, Refusal };
+
+/// Judges the bytes read from the telegraph line against the telegram `telegram` sent in `mode`: in mode 1 its echo
+/// between SOH and ETX, in mode 4 one of the `answers`; a refusal's `reason` is the text after the error answer.
+TelegraphAnswer judgeTelegraphAnswer(const QByteArray& bytes, HandOver mode, const QString& telegram,
+                                     const TelegraphAnswers& answers, QString& reason);
+
 /// A send button's way out: the telegram waits for the telegraph link, behind any that waits already.
 void handOver(Workstation& station, Telegram telegram);
 
@@ -24,9 +32,6 @@ public:
     void SendTelegr();
 
 private:
-    enum class Answer { None, Receipt, Refusal };
-
-    Answer judge(const QByteArray& bytes, QString& reason) const;
     void send(const Telegram& telegram);
     void received();
     void refused(const QString& reason);

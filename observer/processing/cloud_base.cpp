@@ -31,6 +31,10 @@ int unrank(qint32 ranked) {
     return ranked;
 }
 
+/// A move of the clock that costs the two-minute lists more than a reading or two. Smaller corrections, which may come
+/// often, must not keep holding the warning back.
+constexpr Duration ClockMovedBy = 30s;
+
 /// Readings that two minutes must hold for a cloud base: seven tenths of what the kit gives, and at least two.
 int neededReadings(int period) {
     if (period <= 0) return 2;
@@ -70,7 +74,8 @@ void CalcNGO2Min(Workstation& station, End end, Kit kit) {
     // The list loses its old readings only when a new one comes, so a silent kit's are left out here.
     std::vector<qint32> candidates;
     for (qsizetype i = 0; i < list.Values.size() && i < list.Times.size(); ++i)
-        if (now - list.Times[i] <= stat_window::NGOList2Min) candidates.push_back(rank(list.Values[i]));
+        if (list.Times[i] <= now && now - list.Times[i] <= stat_window::NGOList2Min)
+            candidates.push_back(rank(list.Values[i]));
 
     int& result = station.TekZnach.NGOMin2m[end][kit];
     const int needed = neededReadings(station.sensors.DatchikNGO[placeOf(end)][kit].Period_Oprosa);
@@ -87,6 +92,22 @@ void NGO2MinMain(Workstation& station) {
         for (const Kit kit : Kits)
             CalcNGO2Min(station, end, kit);
 
+    // A clock moved either way leaves the lists without the readings of the last two minutes, as a start does, so
+    // the kit gets the same time to fill them before it is called faulty.
+    ProcessingState& processing = station.processing;
+    const DateTime now = station.now();
+    const Duration uptime = station.platform.clock.uptime();
+    if (const auto& before = processing.PredNGO2Min) {
+        const Duration moved = (now - before->clock) - (uptime - before->uptime);
+        if (std::chrono::abs(moved) > ClockMovedBy) {
+            processing.VremyaVyboraNGO = now;
+            // An answer to the alarm that lies ahead of a clock set back would hold the alarm back until the clock
+            // caught up with it; it counts as given now.
+            station.manual.VremyaTrevogaNGO = std::min(station.manual.VremyaTrevogaNGO, now);
+        }
+    }
+    processing.PredNGO2Min = {.clock = now, .uptime = uptime};
+
     const End working = station.RabKurs;
     const Selection kit = station.sensors.ActiveNGO[placeOf(working)];
     if (!kit) return;
@@ -94,7 +115,7 @@ void NGO2MinMain(Workstation& station) {
     if (cloudBase == NGOAbove1000 || cloudBase == NGOAbove2000 || cloudBase == NGOAbove7500) return;
 
     if (cloudBase == NoData) {
-        if (station.now() - station.processing.VremyaVyboraNGO < stat_window::NGOList2Min) return;
+        if (now - processing.VremyaVyboraNGO < stat_window::NGOList2Min) return;
         const QString name = station.sensors.DatchikNGO[placeOf(working)][*kit].NameIzm;
         station.status.SetLabelMSG(color::LightGreen, Beep::No,
                                    station.TekVremya.toString("hh:mm:ss ") + name +

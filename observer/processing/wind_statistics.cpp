@@ -80,7 +80,19 @@ void AddVeterStat(WindStatistics& stat, int direction, float speed, int deviatio
     stat.FMax = magnetic(stat.FMax, deviation);
 }
 
+WindStatistics currentWindStatistics(const WindStatistics& stat, DateTime now) {
+    if (now - stat.lastSample > WindStatistics::LongestGap) return {};
+    return stat;
+}
+
 void AddStatSample(Duration window, qint32 value, StatList& list, DateTime now) {
+    // After the clock was set back, values stamped ahead of it would count as fresh until it caught up, hours
+    // perhaps, and the list would grow all that while.
+    for (qsizetype i = list.Times.size(); i-- > 0;) {
+        if (list.Times[i] <= now) continue;
+        list.Values.remove(i);
+        list.Times.remove(i);
+    }
     if (!list.Times.isEmpty() && now - list.Times.front() > window) {
         qsizetype expired = 1;
         while (expired < list.Times.size() && now - list.Times[expired] > window)

@@ -3,6 +3,7 @@
 #include "common/leading_number.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
+#include "observer/processing/wind_statistics.h"
 #include "observer/reports/report_values.h"
 #include "observer/reports/report_words.h"
 #include "observer/reports/threshold_compare.h"
@@ -37,7 +38,7 @@ QString pressureText(const QString& word, const QString& caption) {
 
 LocalWindInput windOf(const Workstation& station, End end, bool missing) {
     const Panel& panel = station.panel;
-    const WindStatistics& statistics = station.processing.VeterStat[end];
+    const WindStatistics statistics = currentWindStatistics(station.processing.VeterStat[end], station.now());
     return {panel.L_Vsr2m[end].caption(),
             panel.L_Fsr2m[end].caption(),
             station.settings.M_Deviac,
@@ -249,7 +250,7 @@ MergedRemarks composeMetReport(Workstation& station, const QString& header) {
     const End working = station.RabKurs;
     const End other = otherEnd(working);
 
-    values.VeterMax = station.processing.VeterStat[working].VMax;
+    values.VeterMax = currentWindStatistics(station.processing.VeterStat[working], station.now()).VMax;
     const Selection windKit = station.sensors.ActiveWIND[working];
     values.VeterBok = windKit ? station.TekZnach.VeterZnach[working][*windKit].vpmax2m : NoData;
     QString text = header + "WIND RWY " + station.RabStart + " TDZ " + localWind(windOf(station, working, false));

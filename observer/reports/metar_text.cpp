@@ -3,6 +3,7 @@
 #include "common/leading_number.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
+#include "observer/processing/wind_statistics.h"
 #include "observer/reports/report_values.h"
 #include "observer/reports/report_words.h"
 #include "observer/reports/threshold_compare.h"
@@ -192,7 +193,7 @@ QString composeMetar(Workstation& station, const QString& header) {
     values = MetarValues{};
     const Panel& panel = station.panel;
 
-    const WindStatistics& sector = station.processing.VeterStat[station.RabKurs];
+    const WindStatistics sector = currentWindStatistics(station.processing.VeterStat[station.RabKurs], station.now());
     const MetarWind wind = metarWind({panel.L_Vsr10m.caption(), panel.L_Fsr10m.caption(), panel.L_VMax10m.caption(),
                                       sector.FMin, sector.FMax, station.settings.M_Deviac});
     values.VeterSr = wind.VeterSr;

@@ -161,7 +161,7 @@ SpeciOutcome decideSpeci(const Workstation& station) {
     return SpeciCheck{station}.decide();
 }
 
-void ProvSPECI(Workstation& station) {
+void ProvSPECI(Workstation& station, bool withSpecial) {
     const SpeciOutcome outcome = decideSpeci(station);
     for (int kind = 0; kind < speci_kind::Count; ++kind)
         station.reports.TekPorogSPECI[kind].Schetchik = outcome.counters[kind];
@@ -172,7 +172,7 @@ void ProvSPECI(Workstation& station) {
     panel.txtMetRep.setBackColor(color::PaleCyan);
     station.sounds.PlayWav("predlSpeci.wav");
     panel.lbSPLmotiv.setCaption(panel.LabelPrS.caption());
-    FormirMetar(station, ReportKind::Special, false);
+    if (withSpecial) FormirMetar(station, ReportKind::Special, false);
     FormirMetar(station, ReportKind::Speci, true);
 }
 

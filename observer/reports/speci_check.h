@@ -14,7 +14,8 @@ struct SpeciOutcome : CheckOutcome {
 SpeciOutcome decideSpeci(const Workstation& station);
 
 /// Once a minute while the checks are armed: decides, keeps the counters and, when a criterion is met, marks the
-/// thresholds, sounds and has a SPECIAL and a SPECI formed.
-void ProvSPECI(Workstation& station);
+/// thresholds, sounds and has a SPECIAL and a SPECI formed. `withSpecial` false leaves the SPECIAL to the SPECIAL
+/// check of the same minute, which proposes one of its own: the journal then records the one proposal that stands.
+void ProvSPECI(Workstation& station, bool withSpecial = true);
 
 } // namespace nuvra::observer

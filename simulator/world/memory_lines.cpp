@@ -21,6 +21,10 @@ public:
         m_line = nullptr;
         emit vanished();
     }
+    void pulledOut() {
+        close();
+        emit vanished();
+    }
 
 private:
     Line* m_line;
@@ -46,11 +50,12 @@ public:
     PacedLine toFarEnd;
     PacedLine toProgram;
     Port* openPort = nullptr;
+    bool pulled = false;
 };
 
 bool MemoryLines::Port::open() {
     if (m_open) return true;
-    if (!m_line || m_line->openPort) return false;
+    if (!m_line || m_line->pulled || m_line->openPort) return false;
     m_line->openPort = this;
     m_open = true;
     return true;
@@ -79,6 +84,16 @@ MemoryLines::~MemoryLines() = default;
 
 void MemoryLines::attach(int number, FarEnd& end, const LineSettings& line) {
     m_lines[number] = std::make_unique<Line>(m_clock, end, line);
+}
+
+void MemoryLines::pull(int number) {
+    Line& line = *m_lines.at(number);
+    line.pulled = true;
+    if (line.openPort) line.openPort->pulledOut();
+}
+
+void MemoryLines::putBack(int number) {
+    m_lines.at(number)->pulled = false;
 }
 
 std::unique_ptr<SerialPort> MemoryLines::port(int number) {

@@ -26,6 +26,11 @@ public:
 
     bool isAttached(int number) const { return m_lines.contains(number); }
 
+    /// The adapter of COM`number` is pulled: the open port hears that it has gone, and none opens until it is put
+    /// back in.
+    void pull(int number);
+    void putBack(int number);
+
     /// A port that cannot be opened when no line is attached there.
     std::unique_ptr<SerialPort> port(int number) override;
 

@@ -77,6 +77,17 @@ TEST(M63, EachKitHasItsBitOfTheReedSwitchDigit) {
     EXPECT_EQ(line.reading->direction, 180);
 }
 
+TEST(M63, TheReadingsAreSinglesBeforeTheirCalibration) {
+    // 16777219 is 16777220 as a single (halves to even), so the offset leaves 4, not 3.
+    IzmeritSlot slot = kit(0, 0);
+    slot.K_T1 = {0, 1, -16777216};
+    slot.K_T2 = {0, 1, -16777216};
+    const M63Line line = ReadKadrM63("S16777219", "D16777219", "R0000", End::First, Kit::Main, slot, 1.0F);
+    ASSERT_TRUE(line.reading);
+    EXPECT_EQ(line.reading->speed, 4);
+    EXPECT_EQ(line.reading->direction, 4);
+}
+
 struct M63Kit : AcquisitionStation, testing::Test {
     M63Kit() {
         IzmeritSlot& slot = station.sensors.DatchikWIND[End::First][Kit::Main];

@@ -217,6 +217,26 @@ TEST_F(AirDialogs, ThePollsFollowTheChoice) {
     EXPECT_LE(rig.station().TekZnach.Vv, 70);
 }
 
+// The window is set up when it opens, not again each time a notice above it goes: a choice not yet confirmed stays.
+TEST_F(AirDialogs, AChoiceOutlivesANoticeOverTheWindow) {
+    Form5& form = openForm5(Form5::Humidity);
+    form.Option1.pick(0);
+    rig.person->present = false;
+    {
+        const Notices::Unattended unattended{rig.station().notices};
+        rig.station().notices.ShowMSG("Проверка");
+    }
+    ASSERT_FALSE(form.isActive());
+    rig.station().notices.reply(true);
+    ASSERT_TRUE(form.isActive());
+    EXPECT_EQ(form.Option1.index(), 0);
+    EXPECT_TRUE(form.Frame1.isVisible());
+
+    form.Text1.setText("55");
+    form.CommandV.click();
+    EXPECT_THAT(operatorLines(), Contains(Holds("Оператор отключил все измерители Отн.влажность воздуха")));
+}
+
 TEST_F(AirDialogs, ARefusedEntryStoresNothingAndAcceptedLimitsAreStored) {
     const QString comma = "comma";
     const struct {

@@ -70,6 +70,12 @@ TEST(ArchiveRoad, TheObserverLooksBackOnADayOfBothKitsOutagesAndCodes) {
     const QString journalFile = rig.files.path("BASE/" + Today + "/GUR14_03.GUR");
     const QString dayFile = rig.files.path(ObserverRig::databaseOf(Today));
 
+    // The ceilometer is called faulty only while it is silent, not while its readings come again after the jumps.
+    const QStringList faulty = rig.journal(Today).filter("Недостаточно данных для определения ВНГО");
+    ASSERT_THAT(faulty, Not(IsEmpty()));
+    for (const QString& record : faulty)
+        EXPECT_GE(record.left(8), "23:46:00") << record.toStdString();
+
     // The journal, whole and with the faults alone; a record in capitals is found all the same.
     rig.station().journal.ZapisGurnal("Оператор: ПОТЕРЯНА пломба на шкафу");
     panel.SSTab1.pick(page::Journal);
@@ -118,7 +124,7 @@ TEST(ArchiveRoad, TheObserverLooksBackOnADayOfBothKitsOutagesAndCodes) {
             charts.cbBuildGraph.click();
             ASSERT_THAT(charts.chGrafiki.title(), Not(IsEmpty()));
             EXPECT_FALSE(charts.chGrafiki.title()[0].isEmpty());
-            // The evening's selected visibility kits store no RVR; the minute table showed the night's.
+            // The evening's kits in use store no RVR (below); the minute table showed the night's.
             if (quantity == day_quantity::RVR) continue;
             for (int series = 0; series < places; ++series)
                 EXPECT_THAT(charts.chGrafiki.series(series).points, Not(IsEmpty())) << "series " << series;
@@ -129,6 +135,11 @@ TEST(ArchiveRoad, TheObserverLooksBackOnADayOfBothKitsOutagesAndCodes) {
         }
     }
     EXPECT_THAT(notices, IsEmpty());
+    // In the evening every place sees farther than 1500 m, so the kit in use stores no RVR, as the display shows none.
+    // The reserve keeps the RVR of its own readings: more than 3200 m at night with the lights on step 4.
+    EXPECT_THAT(rig.rows(Today, "select distinct IsActiveMDV, RVR from NGO_MDV_RVR where Kurs=1 and "
+                                "Vremya >= '2031-03-14 23:40:00'"),
+                testing::UnorderedElementsAre("1|-1000", "0|-3200"));
 
     // The cloud chart of end 1, with the stop of its main ceilometer.
     panel.SSTab1.pick(page::CloudChart);

@@ -160,6 +160,36 @@ TEST_F(CloudBase, TooLittleDataIsToldOnlyAfterTheKitHadTimeToFill) {
         << "at every pass while it lasts";
 }
 
+TEST_F(CloudBase, AMovedClockGivesTheKitTimeToFillItsListsAgain) {
+    station.journal.SetGurnalPath(outside.files.folder(), station.now().date());
+    const QString journal = outside.files.path("2031_03/14_03/GUR14_03.GUR");
+    readings({500, 510, 520, 530, 540, 550});
+    everyFifteenSeconds();
+    ASSERT_EQ(twoMinutes(), 520);
+
+    // Forwards by hours, then back by hours: the readings held are either too old or ahead of the clock.
+    for (const Duration move : {Duration{12h}, Duration{-12h}}) {
+        SCOPED_TRACE(move.count());
+        outside.clock.setNow(station.now() + move);
+        for (int pass = 0; pass < 8; ++pass) { // two minutes of passes while the kit goes on giving readings
+            everyFifteenSeconds();
+            readings({600});
+        }
+        EXPECT_EQ(readScrambledJournal(journal).value_or(""), "") << "the kit was never faulty";
+        everyFifteenSeconds();
+        EXPECT_EQ(twoMinutes(), 610); // 10 m above the sensor
+    }
+
+    // A kit that really stays silent is told once its time to fill has passed.
+    outside.clock.setNow(station.now() + 1h);
+    everyFifteenSeconds();
+    for (int pass = 0; pass < 9; ++pass) { // 135 s
+        outside.clock.advance(15s);
+        everyFifteenSeconds();
+    }
+    EXPECT_THAT(readScrambledJournal(journal).value_or(""), Holds("Недостаточно данных для определения ВНГО"));
+}
+
 TEST_F(CloudBase, ACloudBaseUnderAClearSkyRaisesTheAlarmAgainOnlyAfter125Seconds) {
     const auto pass = [this] {
         readings({300});
@@ -189,6 +219,23 @@ TEST_F(CloudBase, ACloudBaseUnderAClearSkyRaisesTheAlarmAgainOnlyAfter125Seconds
     pass();
     EXPECT_FALSE(station.manual.FlagTrevogaNGO) << "clouds were entered";
     EXPECT_EQ(layer1.backColor(), QColor(0, 255, 255));
+}
+
+TEST_F(CloudBase, AnAnswerToTheAlarmHoldsItBackOnlyFor125SecondsAfterTheClockIsSetBack) {
+    const auto pass = [this] {
+        readings({300});
+        everyFifteenSeconds();
+    };
+    for (int i = 0; i < 6; ++i)
+        pass();
+    station.manual.FlagTrevogaNGO = false;
+    station.manual.VremyaTrevogaNGO = station.now();
+    outside.clock.setNow(station.now() - 1h);
+    for (int i = 0; i < 9; ++i) // the first finds the clock moved; the last is 120 s after it
+        pass();
+    EXPECT_FALSE(station.manual.FlagTrevogaNGO);
+    pass();
+    EXPECT_TRUE(station.manual.FlagTrevogaNGO) << "135 s after the move was found, not an hour";
 }
 
 TEST_F(CloudBase, OnlyARealReadingKeepsTheCloudBaseFresh) {

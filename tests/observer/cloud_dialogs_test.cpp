@@ -572,6 +572,24 @@ TEST_F(CloudWindows, ClosingTheServiceWindowEndsTheServiceAndTheNextOpeningStart
         EXPECT_EQ(field.caption(), "");
 }
 
+// A notice that stood over the window and was acknowledged starts no second service and keeps the observer's choice.
+TEST_F(CloudWindows, ANoticeOverTheServiceWindowStartsNoSecondService) {
+    open9(0);
+    form9->Option2.pick(0);
+    rig.person->present = false;
+    {
+        const Notices::Unattended unattended{station().notices};
+        station().notices.ShowMSG("Проверка");
+    }
+    EXPECT_FALSE(form9->isActive());
+    station().notices.reply(true);
+
+    EXPECT_TRUE(form9->isActive());
+    EXPECT_EQ(journal().filter(" на сервисном обслуживании").size(), 2);
+    EXPECT_EQ(form9->Option1.index(), Choice::None);
+    EXPECT_EQ(form9->Option2.index(), 0);
+}
+
 TEST_F(CloudWindows, TheScreensFollowTheirWindows) {
     Form3Window screen3{*form3};
     open3(0);

@@ -129,8 +129,10 @@ TEST_F(MinuteJobTest, TheMeanWindGustAndSectorGoToTheFrameAndTheDaysFile) {
     wind(9, End::First, 4.5, 270, 15);                      // older than the gust's minutes
     wind(0, End::First, 4.5, 270, 20, Kit::Reserve, false); // not the selected kit
     store(table::VeterZnacheniya.insert({minute(1, 15), 1, 1, 30.0, 90.0, 30.0, 90, 40.0, 0.0, 0.0, 0.0, 0.0, 1}));
-    station.processing.VeterStat[End::First].FMax = 290;
-    station.processing.VeterStat[End::First].FMin = 250;
+    WindStatistics& statistics = station.processing.VeterStat[End::First];
+    statistics.FMax = 290;
+    statistics.FMin = 250;
+    statistics.lastSample = at("2031-03-14 10:29:58");
     job.ObnovlTekLabel();
     EXPECT_EQ(ten.VeterSr10, 4.5f);
     EXPECT_EQ(ten.Napr10, 270);
@@ -141,10 +143,20 @@ TEST_F(MinuteJobTest, TheMeanWindGustAndSectorGoToTheFrameAndTheDaysFile) {
     setTime("2031-03-14 10:31:00");
     wind(0, End::First, 4.5, 270, 6);
     station.settings.M_Deviac = -7;
-    station.processing.VeterStat[End::First].FMax = 5;
-    station.processing.VeterStat[End::First].FMin = 300;
+    statistics.FMax = 5;
+    statistics.FMin = 300;
+    statistics.lastSample = at("2031-03-14 10:30:58");
     job.ObnovlTekLabel();
     EXPECT_EQ(ten.IzmNapr10, 65);
+
+    // Statistics whose last sample is more than ten minutes old (the clock moved on) give no sector, as at start:
+    // both ends are north brought round by the deviation.
+    setTime("2031-03-14 10:42:00");
+    for (int back = 0; back <= 9; ++back)
+        wind(back, End::First, 4.5, 270, 6);
+    job.ObnovlTekLabel();
+    EXPECT_EQ(ten.VeterSr10, 4.5f);
+    EXPECT_EQ(ten.IzmNapr10, 0);
 
     // A minute without a row leaves no wind, and the period as it was.
     setTime("2031-03-14 10:45:00");
@@ -155,8 +167,9 @@ TEST_F(MinuteJobTest, TheMeanWindGustAndSectorGoToTheFrameAndTheDaysFile) {
 
     EXPECT_EQ(day("Veter10Min.DAT"), "10:30:00; 10 мин; 270°; 4.5м/с; 9.0м/с; 40°;290;250;\r\n"
                                      "10:31:00; 10 мин; 270°; 4.5м/с; 9.0м/с; 65°;358;293;\r\n"
+                                     "10:42:00; 10 мин; 270°; 4.5м/с; 6.0м/с; 0°;353;353;\r\n"
                                      "10:45:00; 10 мин; ; ; ; ;;;\r\n");
-    EXPECT_EQ(rig.files.read("BASE/" + QString{Today} + "/Veter10Min.DAT").count('\xb0'), 4) << "one byte for °";
+    EXPECT_EQ(rig.files.read("BASE/" + QString{Today} + "/Veter10Min.DAT").count('\xb0'), 6) << "one byte for °";
 }
 
 TEST_F(MinuteJobTest, CalmIsNoDirectionAndNorthIs360) {
@@ -431,7 +444,8 @@ TEST_F(MinuteJobTest, TheWindowReachesBackAcrossMidnight) {
     EXPECT_EQ(ten.Napr10, 120);
     EXPECT_EQ(ten.MDV10, 1000);
     EXPECT_EQ(panel.LabelToscRVR.caption(), "RVR за 8 мин");
-    EXPECT_EQ(day("Veter10Min.DAT", "2031_03/15_03"), "00:02:00; 9 мин; 120°; 5.0м/с; 6.0м/с; 0°;000;000;\r\n");
+    EXPECT_EQ(day("Veter10Min.DAT", "2031_03/15_03"), "00:02:00; 9 мин; 120°; 5.0м/с; 6.0м/с; 0°;000;000;\r\n")
+        << "the statistics of the start are a day old";
 }
 
 TEST_F(MinuteJobTest, ASwitchOfTheWorkingEndTakesTheNewEndsWindAndRvrAtOnce) {

@@ -2,7 +2,14 @@
 #include "tests/support/observer_rig.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace nuvra::observer {
 namespace {
@@ -42,6 +49,34 @@ TEST(ReportDeskWindow, LaysOutEveryControlOfTheDeskAndKeepsTheSynopPageHidden) {
     const auto* pages = window.findChild<QTabWidget*>("SSTab1");
     EXPECT_FALSE(pages->isTabVisible(page::Synop));
     EXPECT_FALSE(window.findChild<QWidget*>("TextSynop")->isVisible());
+}
+
+TEST(ReportDeskWindow, ItsReportBoxesShowNoLineCutThroughOnEitherScreen) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    Form1 window{rig.station()};
+    window.show();
+    const QString longReport = "MET REPORT UKNN 140930Z WIND RWY 25 TDZ 160/1MPS END 170/2MPS VIS 4800M CLD ////M "
+                               "T05 DP04 QNH 1019HPA QFE 1004HPA TREND NOSIG RMK QBB200 MT OBSC QFE753/1004";
+    for (TextBox* box : {&rig.panel().txtMetar, &rig.panel().txtMetRep, &rig.panel().txtRMK, &rig.panel().Messa})
+        box->setText(longReport);
+
+    for (const QSize screen : {QSize{1280, 960}, QSize{1920, 1040}}) {
+        window.resize(screen);
+        QCoreApplication::processEvents();
+        for (const char* name : {"txtMetar", "txtMetRep", "txtRMK", "Messa"}) {
+            const auto* box = window.findChild<QPlainTextEdit*>(name);
+            ASSERT_NE(box, nullptr) << name;
+            const QTextBlock block = box->document()->firstBlock();
+            ASSERT_GT(block.layout()->lineCount(), 1) << name << ": the report should wrap";
+            const double line = block.layout()->lineAt(0).height();
+            // Below the document's margin at the top, the box has room for whole lines only.
+            const double room = box->viewport()->height() - box->document()->documentMargin();
+            const double rest = room - line * std::floor(room / line);
+            EXPECT_GE(room, line) << name;
+            EXPECT_LT(rest, 1.0) << name << " at " << screen.width() << ": " << rest << " px of a line show";
+        }
+    }
 }
 
 } // namespace

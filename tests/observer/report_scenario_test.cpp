@@ -87,6 +87,9 @@ TEST_F(ReportScenario, FormsSendsAndProposesSpecisAcrossAHalfHour) {
     const QString minute = rig.clock.now().toString("hhmm");
     EXPECT_TRUE(speci.startsWith("SPECI UKNN 14" + minute + "Z ")) << speci.toStdString();
     EXPECT_TRUE(panel.txtMetRep.text().startsWith("SPECIAL UKNN 14" + minute + "Z "));
+    // The SPECIAL check finds the fall too: the one SPECIAL proposed is journalled once, with its own reason.
+    EXPECT_EQ(panel.lbSPLmotiv.caption(), "Уменьшение МДВ");
+    EXPECT_THAT(rig.journal(Today).filter(" Предложено SPECIAL "), testing::SizeIs(1));
     send();
     rig.clock.advance(20s);
     ASSERT_THAT(taken(), testing::SizeIs(2));

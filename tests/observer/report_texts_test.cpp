@@ -310,6 +310,7 @@ protected:
         stat.VMax = 9;
         stat.VMin = 2;
         stat.FRange = 80;
+        stat.lastSample = s.now() - 10min; // as old as the statistics may be
         p.L_Vsr2m[End::First].setCaption("5.0");
         p.L_Fsr2m[End::First].setCaption("253°");
         s.sensors.ActiveWIND[End::First] = Kit::Main;
@@ -608,6 +609,15 @@ TEST_F(WholeReports, MetReportFromTheTwoMinuteValuesAndTheObserversEntries) {
     EXPECT_EQ(v.RVR, 900);
     EXPECT_EQ(v.NGO, 320);
     EXPECT_EQ(v.Potolok, -1);
+}
+
+TEST_F(WholeReports, StatisticsOfAWindLongGoneGiveNoSectorAndNoGust) {
+    s.processing.VeterStat[End::First].lastSample = s.now() - 10min - 1s;
+    FormirTextMetar(s, ReportKind::Routine);
+    EXPECT_THAT(s.panel.txtMetar.text().toStdString(), testing::StartsWith("METAR UUWW 141030Z 24006G12MPS 1200 "));
+    EXPECT_THAT(s.panel.txtMetRep.text().toStdString(),
+                testing::StartsWith("MET REPORT UUWW 141030Z WIND RWY 25 TDZ 240/5MPS END /////MPS "));
+    EXPECT_FLOAT_EQ(s.reports.ZnachMetRep.VeterMax, 0);
 }
 
 TEST_F(WholeReports, MetReportOfTheOtherWorkingEndAndUnderCavok) {

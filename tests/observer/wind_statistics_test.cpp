@@ -149,5 +149,15 @@ TEST(StatLists, AValueJustAsOldAsTheWindowStays) {
     EXPECT_EQ(std::pair(list.Count, list.Times.size()), std::pair(1, qsizetype{1}));
 }
 
+TEST(StatLists, ValuesAheadOfAClockSetBackAreDropped) {
+    StatList list;
+    for (const auto at : {0s, 15s, 30s})
+        AddStatSample(125s, 1, list, Start + 1h + at);
+    // Set back by an hour: the values of "later" would otherwise count as fresh for an hour and pile up.
+    AddStatSample(125s, 2, list, Start);
+    EXPECT_THAT(list.Values, ElementsAre(2));
+    EXPECT_EQ(list.Count, 1);
+}
+
 } // namespace
 } // namespace nuvra::observer

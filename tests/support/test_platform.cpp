@@ -20,15 +20,20 @@ public:
         m_wire->openPort = this;
         return true;
     }
+    // A port without a wire never opened, but the program may still close it, as it may a real one.
     void close() override {
+        if (!m_wire) return;
         m_wire->inUse = false;
         if (m_wire->openPort == this) m_wire->openPort = nullptr;
     }
     bool configure(const LineSettings& settings) override {
+        if (!m_wire) return false;
         m_wire->settings = settings;
         return !m_wire->refusesSettings;
     }
-    void write(const QByteArray& bytes) override { m_wire->sent += bytes; }
+    void write(const QByteArray& bytes) override {
+        if (m_wire) m_wire->sent += bytes;
+    }
     qint64 bytesWaitingToLeave() const override { return 0; }
 
 private:

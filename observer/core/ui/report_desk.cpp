@@ -7,12 +7,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QTabBar>
 
 #include <array>
+#include <cmath>
 
 namespace nuvra::observer {
 namespace {
@@ -47,12 +50,59 @@ void describeButtons(Panel& panel) {
     panel.TextP1[1].setText("5");
 }
 
-QWidget* reportBox(TextBox& box, const QString& name) {
+QPlainTextEdit* reportBox(TextBox& box, const QString& name) {
     QPlainTextEdit* editor = editorFor(box, name);
     editor->setFont(monospaceFont(15, QFont::Bold));
     editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored); // the rows' shares decide the height
     editor->setMinimumHeight(editor->fontMetrics().height() + 12);
     return editor;
+}
+
+/// Holds a report box of the desk at the greatest height of whole lines that its row leaves, so that no line of a
+/// long report shows cut through; the strip below stays empty. It is shown and hidden with its box.
+class WholeLines final : public QWidget {
+public:
+    explicit WholeLines(QPlainTextEdit* editor) : m_editor{editor} {
+        editor->setParent(this);
+        editor->installEventFilter(this);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored); // the rows' shares decide the height
+        setMinimumHeight(heightOf(1));
+        setVisible(!editor->isHidden());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_editor) return false;
+        if (event->type() == QEvent::ShowToParent) setVisible(true);
+        if (event->type() == QEvent::HideToParent) setVisible(false);
+        if (event->type() == QEvent::FontChange) {
+            setMinimumHeight(heightOf(1));
+            place();
+        }
+        return false;
+    }
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    // The document's margin lies above its first line only: a scrolled text runs on down to the frame.
+    int frame() const {
+        return 2 * m_editor->frameWidth() + static_cast<int>(std::ceil(m_editor->document()->documentMargin()));
+    }
+    int heightOf(int lines) const {
+        return lines * static_cast<int>(std::ceil(QFontMetricsF{m_editor->font()}.lineSpacing())) + frame();
+    }
+    void place() {
+        int lines = 1;
+        while (heightOf(lines + 1) <= height())
+            ++lines;
+        m_editor->setGeometry(0, 0, width(), std::min(height(), heightOf(lines)));
+    }
+
+    QPlainTextEdit* m_editor;
+};
+
+QWidget* deskBox(TextBox& box, const QString& name) {
+    return new WholeLines{reportBox(box, name)};
 }
 
 /// A box of one short line, as the thresholds have.
@@ -132,19 +182,19 @@ QLayout* reportBoxes(Panel& panel) {
     published->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     heading(reportHeading(panel.LabelSROK[0], "LabelSROK_0", panel.LabelPrS, "LabelPrS"));
-    add(legend("METAR"), reportBox(panel.txtMetar, "txtMetar"), 4,
+    add(legend("METAR"), deskBox(panel.txtMetar, "txtMetar"), 4,
         buttonRow({formButton(panel.genMETAR, "genMETAR"), sendButton(panel.cmSendMETAR, "cmSendMETAR")}));
     heading(reportHeading(panel.LabelSROK[1], "LabelSROK_1", panel.lbSPLmotiv, "lbSPLmotiv"));
-    add(legend("MET REPORT"), reportBox(panel.txtMetRep, "txtMetRep"), 7,
+    add(legend("MET REPORT"), deskBox(panel.txtMetRep, "txtMetRep"), 7,
         buttonRow({formButton(panel.genMETREP, "genMETREP"), sendButton(panel.cmSendMETREP, "cmSendMETREP"), zoom}));
-    add(legend("TREND"), reportBox(panel.TextTrend, "TextTrend"), 2, buttonRow({manualTrend}));
-    grid->addWidget(reportBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
+    add(legend("TREND"), deskBox(panel.TextTrend, "TextTrend"), 2, buttonRow({manualTrend}));
+    grid->addWidget(deskBox(panel.TextTrendMetrep, "TextTrendMetrep"), row - 1, 1); // one of the two is shown
     grid->addWidget(labelFor(panel.LabelTREND, "LabelTREND", sansFont(12)), row++, 1, Qt::AlignLeft); // when it came
 
-    add(legend("RMK"), reportBox(panel.txtRMK, "txtRMK"), 2, buttonRow({remarksKeypad, radar}));
-    add(legend("Дополнение"), reportBox(panel.MessaSvodka, "MessaSvodka"), 2, buttonRow({supplementKeypad}));
+    add(legend("RMK"), deskBox(panel.txtRMK, "txtRMK"), 2, buttonRow({remarksKeypad, radar}));
+    add(legend("Дополнение"), deskBox(panel.MessaSvodka, "MessaSvodka"), 2, buttonRow({supplementKeypad}));
     grid->addWidget(published, row++, 1);
-    add(legend("Доп. инф."), reportBox(panel.Messa, "Messa"), 2, buttonRow({publish}));
+    add(legend("Доп. инф."), deskBox(panel.Messa, "Messa"), 2, buttonRow({publish}));
     return grid;
 }
 
@@ -265,6 +315,7 @@ void fillSpeciThresholds(QGridLayout* grid, Panel& panel) {
         grid->addWidget(smallBox(panel.TextPG[kind], elementName("TextPG", kind)), kind + 1, 3);
     }
     auto* wind = new QHBoxLayout;
+    wind->setSpacing(6);
     wind->addWidget(legend("Ветер: направление, °"));
     wind->addWidget(smallBox(panel.TextP1[0], "TextP1_0", 3));
     wind->addSpacing(12);

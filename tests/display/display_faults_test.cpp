@@ -1,0 +1,123 @@
+#include "tests/support/display_rig.h"
+#include "tests/support/small_disk.h"
+
+#include <QCoreApplication>
+
+namespace nuvra::display {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int RecordSize = 205;
+
+/// The record that the display filed in a slot of an hour, or nothing when the file does not hold it.
+std::optional<ZapisIAM> filed(const DisplayRig& rig, const QString& hour, int slot) {
+    const DateTime start = at(hour);
+    const QString name = start.toString("dd_hh") + ".IAM";
+    const auto bytes = readFile(dayFolder(rig.archive(), start.date()).file(name));
+    if (!bytes || bytes->size() < (slot + 1) * RecordSize) return std::nullopt;
+    return ShifrZapisIAM(ZapisIAM::fromText(decode(bytes->mid(slot * RecordSize, RecordSize))));
+}
+
+FrameContent withSpeed(const QString& speed) {
+    FrameContent frame;
+    frame.fields[3] = speed;
+    return frame;
+}
+
+// The display has no notice of its own for a failed archive: it goes on showing, and files again once it can.
+TEST(DisplayFaults, AFullOrReadOnlyArchiveAcrossMidnightStopsNeitherTheScreenNorTheFilingOnceItIsBack) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        DisplayRig rig{"2031-03-14 23:59:00"};
+        SmallDisk disk{rig.files.path("BASE"), 256 << 10};
+        if (!disk.mounted()) GTEST_SKIP() << disk.refusal.toStdString();
+        ASSERT_TRUE(rig.start());
+        rig.send(withSpeed("4 м/с"));
+
+        if (readOnly)
+            ASSERT_TRUE(disk.setReadOnly(true)) << "the display holds no file open";
+        else
+            disk.fill();
+        for (const QString speed : {"5 м/с", "6 м/с", "8 м/с", "9 м/с", "10 м/с", "11 м/с"}) {
+            rig.clock.advance(15s);
+            rig.send(withSpeed(speed));
+            EXPECT_EQ(rig.panel().Lisva[5].caption(), speed);
+        }
+        EXPECT_EQ(rig.clock.now(), at("2031-03-15 00:00:30"));
+        rig.clock.advance(1s);
+        EXPECT_THAT(rig.panel().DaTime.caption().toStdString(), testing::HasSubstr("15.03.2031 00:00:3"));
+        EXPECT_NE(rig.panel().Messa.backColor(), shade::LostLink);
+        EXPECT_THAT(rig.reader->read, IsEmpty());
+
+        if (readOnly)
+            ASSERT_TRUE(disk.setReadOnly(false));
+        else
+            disk.freeRoom();
+        rig.clock.advance(14s);
+        rig.send(withSpeed("12 м/с"));
+        rig.clock.advance(1s);
+
+        // The day's folder that midnight could not make is made by the first record that needs it.
+        const auto record = filed(rig, "2031-03-15 00:00:00", 3);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->get(ZapisIAM::Member::VSr1).trimmed(), "12");
+        EXPECT_EQ(readFile(dayFolder(rig.archive(), QDate{2031, 3, 15}).file("15_00.IAM"))->size(), 240 * RecordSize);
+        EXPECT_EQ(filed(rig, "2031-03-14 23:00:00", 236)->get(ZapisIAM::Member::VSr1).trimmed(), "4");
+        EXPECT_THAT(rig.journal(QDate{2031, 3, 15}).toStdString(),
+                    testing::HasSubstr("Начат новый суточный журнал. Система продолжает работать"));
+    }
+}
+
+TEST(DisplayFaults, APulledAdapterIsToldOnceAndTheLineComesBackWithIt) {
+    DisplayRig rig;
+    ASSERT_TRUE(rig.start());
+    MemoryPorts::Wire& wire = rig.ports.wires[2];
+    rig.send(withSpeed("4 м/с"));
+
+    wire.vanish();
+    QCoreApplication::processEvents();
+    rig.clock.advance(2min);
+    EXPECT_EQ(rig.panel().Messa.text(), "Связь потеряна в 10:15:00 Отображаются последние полученные данные");
+    EXPECT_EQ(rig.panel().Lisva[5].caption(), "4 м/с");
+    ASSERT_THAT(rig.reader->read, testing::SizeIs(1));
+    EXPECT_THAT(rig.reader->read[0].toStdString(), testing::HasSubstr("Не открывается порт COM2"));
+
+    wire.absent = false;
+    rig.clock.advance(ObserverLine::RetryInterval);
+    ASSERT_TRUE(wire.openPort);
+    rig.send(withSpeed("5 м/с"));
+    EXPECT_EQ(rig.panel().Lisva[5].caption(), "5 м/с");
+    EXPECT_NE(rig.panel().Messa.backColor(), shade::LostLink);
+    EXPECT_THAT(rig.reader->read, testing::SizeIs(1));
+}
+
+// The wall clock moved under the running display, by the operator or by the observer's frames: each frame after it
+// is shown and filed under the hour of the new time.
+TEST(DisplayFaults, AClockMovedEitherWayGoesOnShowingAndFiling) {
+    for (const char* moved : {"2031-03-14 10:15:20", "2031-03-14 10:14:40", "2031-03-14 13:15:00",
+                              "2031-03-14 07:15:00", "2031-05-14 10:15:00", "2031-01-14 10:15:00"}) {
+        SCOPED_TRACE(moved);
+        DisplayRig rig{"2031-03-14 10:15:00"};
+        ASSERT_TRUE(rig.start());
+        rig.send(withSpeed("4 м/с"));
+        rig.clock.advance(15s);
+
+        rig.clock.setNow(at(moved));
+        rig.clock.advance(15s);
+        rig.send(withSpeed("9 м/с"));
+        rig.clock.advance(1s);
+
+        EXPECT_EQ(rig.panel().Lisva[5].caption(), "9 м/с");
+        EXPECT_NE(rig.panel().Messa.backColor(), shade::LostLink);
+        EXPECT_THAT(rig.reader->read, IsEmpty());
+        const DateTime frame = at(moved) + 15s;
+        const int slot = (frame.minute() * 60 + frame.second() + 7) / 15; // the nearest 15-second mark
+        const auto record = filed(rig, frame.startOf(1h).toString("yyyy-MM-dd hh:mm:ss"), slot);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->get(ZapisIAM::Member::VSr1).trimmed(), "9");
+    }
+}
+
+} // namespace
+} // namespace nuvra::display

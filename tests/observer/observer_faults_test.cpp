@@ -1,0 +1,159 @@
+#include "platform/serika.h"
+#include "tests/support/observer_rig.h"
+#include "tests/support/small_disk.h"
+
+namespace nuvra::observer {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr auto Today = "2031_03/14_03";
+constexpr auto CannotGoOn = "\r\nПродолжение программы невозможно";
+
+/// The times of the 15-second rows that the day's file holds from `from` to `to`, one for each row.
+QStringList rowTimes(const ObserverRig& rig, const QString& from, const QString& to) {
+    return rig.rows(Today, "SELECT Vremya FROM VeterZnacheniya WHERE Vremya BETWEEN '" + from + "' AND '" + to +
+                               "' ORDER BY Vremya");
+}
+
+/// What the status line showed in red, as it changed.
+struct RedTexts {
+    explicit RedTexts(const Label& status) {
+        QObject::connect(&status, &Control::changed, [this, &status] {
+            if (status.backColor() == color::Red) shown += status.caption();
+        });
+    }
+    QStringList faults() const { return shown.filter("Неисправность"); }
+    QStringList shown;
+};
+
+// A row for each wind kit: main and reserve at both runway ends.
+constexpr int RowsPerBatch = 4;
+
+// The full disk and the archive that turns read-only while the day's file is open: each failing file is told once,
+// the screen and the cycle go on, and rows and records are stored again as soon as the disk takes them.
+TEST(ObserverFaults, AFullOrReadOnlyArchiveIsToldOnceForEachOutageAndTheWorkResumesUnaided) {
+    struct Case {
+        bool readOnly;
+        QStringList told; ///< the faults on the status line in one outage, after their time
+    };
+    const QString day = "BASE/2031_03/14_03/";
+    for (const auto& [readOnly, told] :
+         {Case{false, {"Неисправность: нет записи в базу данных: database or disk is full (%1tesk2.mdb)"}},
+          Case{true,
+               {"Неисправность: нет записи в файл %1GUR14_03.GUR",
+                "Неисправность: нет записи в базу данных: unable to open database file (%1tesk2.mdb)"}}}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        ObserverRig rig{"2031-03-14 10:13:50"};
+        SmallDisk disk{rig.files.path("BASE"), 8 << 20};
+        if (!disk.mounted()) GTEST_SKIP() << disk.refusal.toStdString();
+        ASSERT_TRUE(rig.start());
+        rig.runUntil("2031-03-14 10:14:00");
+        RedTexts red{rig.panel().LabelMSG};
+        QStringList expected;
+        for (const QString& text : told)
+            expected += text.arg(rig.files.path(day));
+
+        int outages = 0;
+        for (const QString outage : {"10:14", "10:18"}) {
+            SCOPED_TRACE(outage.toStdString());
+            ++outages;
+            if (readOnly)
+                ASSERT_TRUE(disk.setReadOnly(true));
+            else
+                disk.fill();
+            rig.runUntil("2031-03-14 " + outage + ":59");
+            QStringList faults = red.faults();
+            for (QString& fault : faults)
+                fault.remove(0, 9); // the time
+            EXPECT_EQ(faults, expected);
+            EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 " + outage + ":59");
+            EXPECT_EQ(rig.panel().L_Vsr2m[End::First].caption(), "4.0 м/с"); // the steady wind of the story
+
+            if (readOnly)
+                ASSERT_TRUE(disk.setReadOnly(false));
+            else
+                disk.freeRoom();
+            const QString back = "2031-03-14 " + QTime::fromString(outage, "hh:mm").addSecs(60).toString("hh:mm");
+            rig.runUntil(back + ":16");
+            EXPECT_THAT(rowTimes(rig, back + ":00", back + ":15"), SizeIs(2 * RowsPerBatch));
+            // What waited for the journal lands within the minute, without a later record to take it along.
+            for (const QString& fault : expected)
+                EXPECT_THAT(rig.journal(Today).filter(fault), SizeIs(outages));
+            red.shown.clear();
+        }
+        EXPECT_EQ(rig.ending, std::nullopt);
+    }
+}
+
+// A day's file that cannot be made stays fatal: the start ends with the message.
+TEST(ObserverFaults, AnArchiveThatIsReadOnlyAtTheStartEndsItWithAMessage) {
+    ObserverRig rig;
+    SmallDisk disk{rig.files.path("BASE"), 1 << 20};
+    if (!disk.mounted()) GTEST_SKIP() << disk.refusal.toStdString();
+    ASSERT_TRUE(disk.setReadOnly(true));
+
+    EXPECT_FALSE(rig.start());
+    ASSERT_THAT(rig.person->messageBoxes, SizeIs(1));
+    EXPECT_TRUE(rig.person->messageBoxes[0].endsWith(CannotGoOn));
+}
+
+// A day's file that another connection holds at the start cannot be opened, which stays fatal; the next start after
+// the lock has gone goes on with the day.
+TEST(ObserverFaults, ADayFileLockedAtTheStartEndsItWithAMessageAndTheNextStartGoesOn) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    rig.clock.advance(20s);
+    rig.program.reset();
+    {
+        Database intruder{rig.files.path(ObserverRig::databaseOf(Today)), ObserverRig::Password};
+        intruder.query({"PRAGMA locking_mode = EXCLUSIVE"});
+        intruder.execute(std::vector{Statement{"DELETE FROM Kurs"}});
+
+        EXPECT_FALSE(rig.start());
+        EXPECT_THAT(
+            rig.person->messageBoxes,
+            ElementsAre("database is locked (" + rig.files.path(ObserverRig::databaseOf(Today)) + ")" + CannotGoOn));
+    }
+    rig.clock.advance(20s);
+    ASSERT_TRUE(rig.start());
+    rig.clock.advance(15s);
+    EXPECT_THAT(rowTimes(rig, "2031-03-14 10:15:45", "2031-03-14 10:15:55"), SizeIs(RowsPerBatch));
+}
+
+// The adapters of the first wind kit (COM3) and of the shared line (COM1) are pulled for two minutes.
+TEST(ObserverFaults, PulledAdaptersLoseTheKitOnceAndBothLinesComeBackByThemselves) {
+    ObserverRig rig{"2031-03-14 10:15:00"};
+    ASSERT_TRUE(rig.start());
+    simulator::MemoryLines displaySide{rig.clock};
+    displaySide.attach(1, rig.world->sharedLine()->display(), {.baud = 1200});
+    Serika display{displaySide, rig.clock};
+    ASSERT_TRUE(display.skOpenComm(1) && display.skSetState({.baud = 1200}));
+    const auto heard = [&] { return QString::fromLatin1(display.skReadComm(1 << 16)); };
+    const auto records = [&] { return rig.journal(Today).filter("измерителем"); };
+    rig.runUntil("2031-03-14 10:16:00");
+    EXPECT_THAT(heard().toStdString(), testing::HasSubstr("14.03.2031 10:15:45"));
+
+    rig.simulatedLines.pull(3);
+    rig.simulatedLines.pull(1);
+    rig.runUntil("2031-03-14 10:18:00");
+    EXPECT_THAT(records(), ElementsAre(Holds(" Потеряна связь с измерителем: Ветер 1 Основной.")));
+    EXPECT_FALSE(rig.panel().Winder1[End::First].isVisible());
+    EXPECT_EQ(rig.panel().L_Vsr2m[End::Second].caption(), "4.0 м/с");
+    EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:18:00");
+    EXPECT_EQ(heard(), "");
+
+    rig.simulatedLines.putBack(3);
+    rig.simulatedLines.putBack(1);
+    rig.runUntil("2031-03-14 10:21:00");
+    EXPECT_THAT(records(), ElementsAre(Holds(" Потеряна связь с измерителем: Ветер 1 Основной."),
+                                       Holds(" Восстановлена связь с измерителем: Ветер 1 Основной.")));
+    EXPECT_TRUE(rig.panel().Winder1[End::First].isVisible());
+    EXPECT_EQ(rig.panel().L_Vsr2m[End::First].caption(), "4.0 м/с");
+    EXPECT_THAT(heard().toStdString(), testing::HasSubstr("14.03.2031 10:20:45"));
+    EXPECT_EQ(rig.ending, std::nullopt);
+}
+
+} // namespace
+} // namespace nuvra::observer
