@@ -7,6 +7,7 @@
 #include "common/rounding.h"
 #include "forecaster/snapshot.h"
 
+#include <array>
 #include <cmath>
 
 namespace nuvra::forecaster {
@@ -81,7 +82,7 @@ void FrameDisplay::showWinds(Fields& fields) {
         Winder& rose;
         QString direction, sectorMin, sectorMax;
     };
-    EndWind ends[] = {{End1Wind, m_panel.Winder1, {}, {}, {}}, {End2Wind, m_panel.Winder2, {}, {}, {}}};
+    std::array<EndWind, 2> ends{{{End1Wind, m_panel.Winder1, {}, {}, {}}, {End2Wind, m_panel.Winder2, {}, {}, {}}}};
 
     for (EndWind& end : ends) {
         auto& Lisva = m_panel.Lisva;

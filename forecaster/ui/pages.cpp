@@ -28,7 +28,7 @@ int pixels(double points) {
     return qRound(points * PixelsPerPoint);
 }
 
-FittedLabel* heading(const Label& label, const QString& name, QFont font = sansFont(Heading, QFont::Bold)) {
+FittedLabel* heading(const Label& label, const QString& name, const QFont& font = sansFont(Heading, QFont::Bold)) {
     FittedLabel* widget = labelFor(label, name, font);
     widget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return widget;

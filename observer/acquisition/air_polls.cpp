@@ -58,18 +58,10 @@ void AirPolls::step(const Target& target) {
     }
     polled = kit;
 
-    Outcome state = Outcome::Idle;
-    bool asked = false;
     float value = NoData;
-    if (!isSimulated(slot)) {
-        if (!target.isItv() && slot.Tip == IzmTip::BAR1) {
-            state = decodeBar(kit, value);
-            asked = true;
-        } else if (target.isItv() && slot.Tip == IzmTip::ITV) {
-            state = decodeItv(target.channel, value);
-            asked = true;
-        }
-    }
+    const bool asked = !isSimulated(slot) && slot.Tip == (target.isItv() ? IzmTip::ITV : IzmTip::BAR1);
+    Outcome state = Outcome::Idle;
+    if (asked) state = target.isItv() ? decodeItv(target.channel, value) : decodeBar(kit, value);
     if (!group.Active) return; // the kit was excluded for its coefficients
 
     if (state == Outcome::Reading) {

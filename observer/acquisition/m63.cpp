@@ -43,7 +43,7 @@ M63Line ReadKadrM63(const QByteArray& speedAnswer, const QByteArray& directionAn
     const std::optional<float> y = reading(padded(directionAnswer));
     if (!x || !y) return line;
     const auto speed = float(calibrated(slot.K_T1, *x));
-    float direction = float(calibrated(slot.K_T2, *y));
+    auto direction = float(calibrated(slot.K_T2, *y));
     if (!std::isfinite(speed) || !std::isfinite(direction)) return line;
     line.hasNumbers = true;
 

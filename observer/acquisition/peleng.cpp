@@ -197,16 +197,19 @@ void PelengLines::OprosPeleng() {
     takeIn();
 }
 
+void PelengLines::receive(Line& line, int entry) {
+    const QByteArray received = line.serika.skReadComm(ReadLimit);
+    if (received.isEmpty()) return;
+    if (m_station.settings.Write_DAT_Files) ZapisPelengDat(received, entry);
+    line.buffer += received;
+    if (line.buffer.size() > BufferLimit) line.buffer.remove(0, line.buffer.size() - BufferLimit);
+}
+
 void PelengLines::takeIn() {
     for (std::size_t at = 0; at < m_lines.size(); ++at) {
         Line& line = *m_lines[at];
         const int entry = static_cast<int>(at) + 1;
-        const QByteArray received = line.serika.skReadComm(ReadLimit);
-        if (!received.isEmpty()) {
-            if (m_station.settings.Write_DAT_Files) ZapisPelengDat(received, entry);
-            line.buffer += received;
-            if (line.buffer.size() > BufferLimit) line.buffer.remove(0, line.buffer.size() - BufferLimit);
-        }
+        receive(line, entry);
         // Every packet that has come whole is taken; a packet that fails its checks gives way to the next blank. A
         // meter that no kit knows is told once for each line and call, however many packets it sent.
         bool unidentified = false;

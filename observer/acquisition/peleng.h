@@ -83,6 +83,8 @@ private:
     };
 
     void takeIn();
+    /// What line `entry` has received, logged where the settings ask, joins its buffer, which keeps its newest bytes.
+    void receive(Line& line, int entry);
     /// False for a packet of a meter that no kit knows.
     bool take(int entry, const QByteArray& packet);
     void process(Place place, Kit kit, float value);

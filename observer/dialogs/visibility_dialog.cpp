@@ -244,32 +244,29 @@ void Form4::enter() {
         values.RVR_Ruch = NoData;
         values.OgonZnach = 0;
     } else {
-        const double typed = std::abs(entry.value);
-        float value = 0;
-        if (oMdvOgon.index() == oOgon) {
-            int light = typed >= MostManual ? static_cast<int>(MostManual) : roundHalfEven(typed);
-            if (light < LeastManual) light = 0;
-            values.OgonZnach = light;
-            if (light == 0)
-                value = 0;
-            else if (m_station.settings.NetOgni)
-                value = typed < 100 ? 0.0f : static_cast<float>(typed);
-            else
-                value = static_cast<float>(CalcMDVOneLight(
-                    light, m_station.lighting.intensity.PorogOsveshchNew[indexOf(m_station.lighting.VremyaSutok)]));
-            m_station.journal.ZapisGurnal("Оператор вручную ввел значение одиночного огня равное " +
-                                          masked(light, "####0") + "м");
-        } else {
-            value = static_cast<float>(typed);
-            m_station.journal.ZapisGurnal("Оператор вручную ввел значение М Д В равное " + masked(typed, "####0") +
-                                          "м");
-            values.OgonZnach = 0;
-            if (value > 0 && value < LeastManual) value = 0;
-        }
-        value = std::min(value, MostManual);
+        float value = std::min(typedVisibility(std::abs(entry.value)), MostManual);
         SetMDVRuch(m_station, value);
     }
     close();
+}
+
+float Form4::typedVisibility(double typed) {
+    CurrentValues& values = m_station.TekZnach;
+    if (oMdvOgon.index() != oOgon) {
+        m_station.journal.ZapisGurnal("Оператор вручную ввел значение М Д В равное " + masked(typed, "####0") + "м");
+        values.OgonZnach = 0;
+        const auto value = static_cast<float>(typed);
+        return value > 0 && value < LeastManual ? 0 : value;
+    }
+    int light = typed >= MostManual ? static_cast<int>(MostManual) : roundHalfEven(typed);
+    if (light < LeastManual) light = 0;
+    values.OgonZnach = light;
+    m_station.journal.ZapisGurnal("Оператор вручную ввел значение одиночного огня равное " + masked(light, "####0") +
+                                  "м");
+    if (light == 0) return 0;
+    if (m_station.settings.NetOgni) return typed < 100 ? 0.0f : static_cast<float>(typed);
+    return static_cast<float>(
+        CalcMDVOneLight(light, m_station.lighting.intensity.PorogOsveshchNew[indexOf(m_station.lighting.VremyaSutok)]));
 }
 
 void Form4::applyKit() {

@@ -59,7 +59,10 @@ private:
     void enter();
     void cancel();
     void applyKit();
-    void showFace(Place place, Kit kit);
+    /// The visibility that a number typed gives, as a visibility or as a single light's distance, journalled; in
+    /// metres, 0 below the least that may be entered.
+    float typedVisibility(double typed);
+    void showFace(Place where, Kit kit);
 
     PollRound& m_round;
     bool m_loaded = false;

@@ -47,7 +47,7 @@ QString replaced(const QString& text, const QString& placeholder, Replacement by
 QString nextLetter(SequenceLetter& counter) {
     if (counter.code < SequenceLetter::First || counter.code > SequenceLetter::Last)
         counter.code = SequenceLetter::First;
-    const QString letter = decode(QByteArray(1, static_cast<char>(counter.code)));
+    QString letter = decode(QByteArray(1, static_cast<char>(counter.code)));
     counter.code = counter.code == SequenceLetter::Last ? SequenceLetter::First : counter.code + 1;
     return letter;
 }

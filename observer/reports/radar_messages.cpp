@@ -40,10 +40,8 @@ QString freeName(const QDir& folder, const QString& name) {
 std::optional<QString> radarText(QByteArrayView bytes) {
     QByteArray joined;
     joined.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char byte = bytes[i];
+    for (const char byte : bytes)
         if (byte != '\r' && byte != '\n') joined += byte;
-    }
     if (joined.size() < 2) return std::nullopt;
     return decode(QByteArrayView{joined}.sliced(1, joined.size() - 2), CodePage::Dos866);
 }

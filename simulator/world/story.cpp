@@ -78,6 +78,21 @@ std::variant<Story, QString> Story::load(const QString& path) {
     return parse(*text);
 }
 
+namespace {
+
+/// The words from `first` on as numbers, or why not.
+std::variant<std::vector<double>, QString> numbersOf(const QStringList& words, qsizetype first) {
+    std::vector<double> values;
+    for (qsizetype word = first; word < words.size(); ++word) {
+        const std::optional<double> value = number(words[word]);
+        if (!value) return QString{"\"%1\" is not a number"}.arg(words[word]);
+        values.push_back(*value);
+    }
+    return values;
+}
+
+} // namespace
+
 std::variant<Story, QString> Story::parse(const QString& text) {
     Story story;
     bool seeded = false;
@@ -88,15 +103,12 @@ std::variant<Story, QString> Story::parse(const QString& text) {
         const QStringList words = line.split(QRegularExpression{"\\s+"});
         const auto refuse = [&](const QString& why) { return QString{"line %1: %2"}.arg(index + 1).arg(why); };
         const QString keyword = words[0].toLower();
-        std::vector<double> values;
         const bool namesKit = keyword == "silence" || keyword == "garble";
         const bool namesConduct = keyword == "telegraph" || keyword == "galen";
-        const qsizetype first = namesKit || namesConduct ? 2 : 1;
-        for (qsizetype word = first; word < words.size(); ++word) {
-            const std::optional<double> value = number(words[word]);
-            if (!value) return refuse(QString{"\"%1\" is not a number"}.arg(words[word]));
-            values.push_back(*value);
-        }
+        // A kit or a handling stands between the word and its numbers.
+        const auto numbers = numbersOf(words, namesKit || namesConduct ? 2 : 1);
+        if (const QString* refusal = std::get_if<QString>(&numbers)) return refuse(*refusal);
+        const auto& values = std::get<std::vector<double>>(numbers);
         std::optional<QString> refusal;
         if (keyword == "seed") {
             refusal = story.addSeed(words);
