@@ -1,7 +1,6 @@
 #include "common/leading_number.h"
-#include "platform/code_page.h"
 #include "platform/serika.h"
-#include "tests/support/observer_rig.h"
+#include "tests/support/frame_listener.h"
 
 #include <QRandomGenerator>
 
@@ -9,30 +8,6 @@
 // processing, the window, and the data frame that the dispatcher's display hears on the shared line.
 namespace nuvra::observer {
 namespace {
-
-/// The dispatcher's display as far as the line goes: it only listens.
-class Listener {
-public:
-    explicit Listener(ObserverRig& rig) : m_line{rig.clock}, m_port{m_line, rig.clock} {
-        m_line.attach(1, rig.world->sharedLine()->display(), {.baud = 1200});
-        EXPECT_TRUE(m_port.skOpenComm(1) && m_port.skSetState({.baud = 1200}));
-    }
-
-    /// The payload of the last whole frame heard, split into its fields.
-    QStringList lastFrame() {
-        m_heard += m_port.skReadComm(1 << 16);
-        const qsizetype end = m_heard.lastIndexOf(">}");
-        const qsizetype start = m_heard.lastIndexOf("{<", end);
-        if (start < 0 || end < 0) return {};
-        const QByteArray payload = m_heard.mid(start + 2, end - start - 3); // the check character stands before ">}"
-        return decode(payload).split(';');
-    }
-
-private:
-    simulator::MemoryLines m_line;
-    Serika m_port;
-    QByteArray m_heard;
-};
 
 /// The wind fields of one end in a frame, as the window shows them: direction, speed, gust, sector, cross, head.
 QStringList windFields(const QStringList& frame, End end) {
@@ -52,7 +27,7 @@ QStringList windCaptions(Panel& panel, End end) {
 TEST(WindRoad, TheInstrumentsWindReachesTheWindowAndEveryFrame) {
     ObserverRig rig{"2031-03-14 10:15:00"};
     ASSERT_TRUE(rig.start());
-    Listener display{rig};
+    FrameListener display{rig};
 
     rig.runUntil("2031-03-14 10:17:03"); // a frame of some 230 bytes takes about two seconds at 1200 baud
 
@@ -75,7 +50,7 @@ TEST(WindRoad, ASilencedKitIsLostOnceLeavesScreenAndFrameAndComesBackByItself) {
     ObserverRig rig{"2031-03-14 10:15:00"};
     rig.setStory(QString{ObserverRig::SteadyWind} + "silence WIND1M 1 4\ngarble WIND2M 1 1.1\n");
     ASSERT_TRUE(rig.start());
-    Listener display{rig};
+    FrameListener display{rig};
 
     rig.runUntil("2031-03-14 10:17:33");
     const auto records = [&] { return rig.journal("2031_03/14_03").filter("измерителем"); };
