@@ -134,7 +134,10 @@ QString DayDatabase::pathOf(QDate date) const {
 
 QString DayDatabase::templatePath() {
     QString path = m_station.platform.paths.programFolder().file(FileName);
-    if (!QFile::exists(path)) makeTemplate(path, m_station.settings.DBPassword);
+    if (!QFile::exists(path)) {
+        makeTemplate(path, m_station.settings.DBPassword);
+        m_goodTemplate = digestOf(path); // made here and now, it holds the day's tables
+    }
     return path;
 }
 
