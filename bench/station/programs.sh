@@ -28,31 +28,6 @@ station_place_programs
 mkdir -p "$folder/empty"
 cp "$bin/empty_window" "$folder/empty"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-# start_shown <executable> <folder> <window title>: starts the program and waits, polling every 10 ms, until its
-# main window is shown; leaves its process id in station_pid and the milliseconds taken in shown_after.
-start_shown() {
-    local started
-    started=$(now_ms)
-    station_start "$1" "$2" DISPLAY="$screen" ${BENCH_ENV:-}
-    until DISPLAY=$screen xdotool search --onlyvisible --name "^$3\$" >/dev/null 2>&1; do
-        kill -0 "$station_pid" 2>/dev/null || station_fail "$1 ended; see $folder/$2/$1.log"
-        (($(now_ms) - started < 30000)) || station_fail "$1 showed no window \"$3\" in 30 s"
-        sleep 0.01
-    done
-    shown_after=$(($(now_ms) - started))
-}
-
-declare -A pid shown
-for entry in empty_window:empty:Empty Kova2_d:display:Velsor Kova2_S:forecaster:Torvick Nuvra2:observer:Nuvra; do
-    IFS=: read -r program place title <<<"$entry"
-    start_shown "$program" "$place" "$title"
-    pid[$program]=$station_pid
-    shown[$program]=$shown_after
-done
-pid[simulator]=$simulator
-
 # Processor time of a process so far, in clock ticks: its user and system time (fields 14 and 15 of its stat; the
 # name in field 2 holds no blank here).
 ticks() {
@@ -60,6 +35,34 @@ ticks() {
     read -ra fields <"/proc/$1/stat"
     echo $((fields[13] + fields[14]))
 }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# start_shown <executable> <folder> <window title>: starts the program and waits, polling every 10 ms, until its
+# main window is shown; leaves its process id in station_pid, the milliseconds taken in shown_after and the processor
+# time that the program had used by then, in milliseconds, in shown_busy.
+start_shown() {
+    local started
+    started=$(now_ms)
+    station_start "$1" "$2" DISPLAY="$screen"
+    until DISPLAY=$screen xdotool search --onlyvisible --name "^$3\$" >/dev/null 2>&1; do
+        kill -0 "$station_pid" 2>/dev/null || station_fail "$1 ended; see $folder/$2/$1.log"
+        (($(now_ms) - started < 30000)) || station_fail "$1 showed no window \"$3\" in 30 s"
+        sleep 0.01
+    done
+    shown_after=$(($(now_ms) - started))
+    shown_busy=$(($(ticks "$station_pid") * 1000 / $(getconf CLK_TCK)))
+}
+
+declare -A pid shown busy
+for entry in empty_window:empty:Empty Kova2_d:display:Velsor Kova2_S:forecaster:Torvick Nuvra2:observer:Nuvra; do
+    IFS=: read -r program place title <<<"$entry"
+    start_shown "$program" "$place" "$title"
+    pid[$program]=$station_pid
+    shown[$program]=$shown_after
+    busy[$program]=$shown_busy
+done
+pid[simulator]=$simulator
+
 resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
@@ -77,7 +80,8 @@ hertz=$(getconf CLK_TCK)
 empty=$((after[empty_window] - before[empty_window]))
 ((empty > 0)) || empty=1
 echo "The real programs by day, $minutes minutes measured on a virtual display of 1280x1024 (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-12s %12s %10s %10s %12s %10s %14s\n' program "to window" "cpu, %" "x empty" "RSS, MiB" "peak, MiB" verdict
+printf '%-12s %12s %12s %10s %10s %12s %10s %14s\n' program "to window" "of it busy" "cpu, %" "x empty" "RSS, MiB" \
+    "peak, MiB" verdict
 for program in "${programs[@]}"; do
     used=$((after[$program] - before[$program]))
     rss=$(resident_kib "${pid[$program]}")
@@ -89,10 +93,12 @@ for program in "${programs[@]}"; do
         ((used <= 2 * empty)) || verdict="MISSED cpu"
         ((rss <= 100 * 1024)) || verdict="MISSED memory"
     fi
-    printf '%-12s %10s %s %10.2f %10.2f %12.1f %10.1f %14s\n' "$program" "${shown[$program]:--}" \
-        "$([[ -n ${shown[$program]:-} ]] && echo ms || echo '  ')" \
+    unit=$([[ -n ${shown[$program]:-} ]] && echo ms || echo '  ')
+    printf '%-12s %10s %s %10s %s %10.2f %10.2f %12.1f %10.1f %14s\n' "$program" "${shown[$program]:--}" "$unit" \
+        "${busy[$program]:--}" "$unit" \
         "$(bc -l <<<"100 * $used / $hertz / ($minutes * 60)")" "$(bc -l <<<"$used / $empty")" \
         "$(bc -l <<<"$rss / 1024")" "$(bc -l <<<"$peak / 1024")" "$verdict"
 done
+echo "\"Of it busy\" is the processor time that the program had used when its window was shown."
 echo "Targets: each program's main window within 1000 ms of its start, at most 2 times the empty window's processor"
 echo "time over the same minutes, at most 100 MiB resident. The simulator stands in for the instruments and the line."
