@@ -80,24 +80,27 @@ hertz=$(getconf CLK_TCK)
 empty=$((after[empty_window] - before[empty_window]))
 ((empty > 0)) || empty=1
 echo "The real programs by day, $minutes minutes measured on a virtual display of 1280x1024 (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-12s %12s %12s %10s %10s %12s %10s %14s\n' program "to window" "of it busy" "cpu, %" "x empty" "RSS, MiB" \
-    "peak, MiB" verdict
+printf '%-12s %12s %12s %10s %10s %12s %10s %s\n' program "to window" "of it busy" "cpu, %" "x empty" "RSS, MiB" \
+    "peak, MiB" "  verdict"
 for program in "${programs[@]}"; do
     used=$((after[$program] - before[$program]))
     rss=$(resident_kib "${pid[$program]}")
     peak=$(peak_kib "${pid[$program]}")
     verdict=
     if [[ $program == Kova2_d || $program == Kova2_S || $program == Nuvra2 ]]; then
-        verdict=met
-        ((shown[$program] <= 1000)) || verdict="MISSED window"
-        ((used <= 2 * empty)) || verdict="MISSED cpu"
-        ((rss <= 100 * 1024)) || verdict="MISSED memory"
+        ((shown[$program] <= 1000)) || verdict+=" window"
+        ((used <= 2 * empty)) || verdict+=" cpu"
+        ((rss <= 100 * 1024)) || verdict+=" memory"
+        verdict=${verdict:+MISSED$verdict}
+        verdict=${verdict:-met}
     fi
     unit=$([[ -n ${shown[$program]:-} ]] && echo ms || echo '  ')
-    printf '%-12s %10s %s %10s %s %10.2f %10.2f %12.1f %10.1f %14s\n' "$program" "${shown[$program]:--}" "$unit" \
-        "${busy[$program]:--}" "$unit" \
-        "$(bc -l <<<"100 * $used / $hertz / ($minutes * 60)")" "$(bc -l <<<"$used / $empty")" \
-        "$(bc -l <<<"$rss / 1024")" "$(bc -l <<<"$peak / 1024")" "$verdict"
+    awk -v name="$program" -v shown="${shown[$program]:--}" -v busy="${busy[$program]:--}" -v unit="$unit" \
+        -v used="$used" -v empty="$empty" -v hertz="$hertz" -v seconds=$((minutes * 60)) -v rss="$rss" -v peak="$peak" \
+        -v verdict="$verdict" 'BEGIN {
+            printf "%-12s %10s %s %10s %s %10.2f %10.2f %12.1f %10.1f   %s\n", name, shown, unit, busy, unit,
+                100 * used / hertz / seconds, used / empty, rss / 1024, peak / 1024, verdict
+        }'
 done
 echo "\"Of it busy\" is the processor time that the program had used when its window was shown."
 echo "Targets: each program's main window within 1000 ms of its start, at most 2 times the empty window's processor"
