@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../tests/station/station.sh"
 bin=$(realpath "$1")
 minutes=${3:-3}
-folder=$(mktemp -d "${TMPDIR:-/tmp}/station-bench.XXXXXX")
+folder=$(mktemp -d -t station-bench.XXXXXX)
 
 finish() {
     local status=$?
