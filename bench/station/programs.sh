@@ -5,7 +5,7 @@
 #
 # Usage: programs.sh <folder of the executables> <folder of the sample station> [minutes measured, default 3]
 set -euo pipefail
-source "$(dirname "$0")/../../tests/station/station.sh"
+source "$(dirname "$0")/../../scripts/lib/station.sh"
 bin=$(realpath "$1")
 minutes=${3:-3}
 folder=$(mktemp -d -t station-bench.XXXXXX)
