@@ -10,7 +10,9 @@ inline void needApplication() {
     static int argc = 1;
     static char name[] = "benchmarks";
     static char* argv[] = {name, nullptr};
-    static QApplication application{argc, argv};
+    // Never destroyed: at the exit the libraries' own objects may be gone before its children.
+    static const auto* application = new QApplication{argc, argv};
+    Q_UNUSED(application);
 }
 
 } // namespace nuvra::bench

@@ -1,3 +1,4 @@
+#include "bench/application.h"
 #include "bench/sample_frame.h"
 #include "forecaster/forecaster.h"
 #include "platform/kadrel.h"
@@ -48,10 +49,7 @@ private:
 // From the frame's last byte to the reply handed to the port. The frame arrives as a 1200-baud line delivers it, a
 // few characters in each receive event; only the last piece is timed.
 void frameToReply(benchmark::State& state) {
-    int argc = 1;
-    char name[] = "benchmarks";
-    char* argv[] = {name, nullptr};
-    static QCoreApplication application{argc, argv};
+    nuvra::bench::needApplication(); // one application object for all the benchmarks, whichever runs first
 
     const QTemporaryDir folder;
     QFile settings{folder.filePath("KOVA2_S.ini")};

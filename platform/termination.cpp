@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,8 +17,10 @@ constexpr std::array Requests{SIGTERM, SIGINT, SIGHUP};
 std::array<int, 2> pair{-1, -1};
 
 extern "C" void forward(int number) {
+    const int interrupted = errno; // the code that the signal interrupted may be about to read it
     const auto byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(pair[0], &byte, 1);
+    errno = interrupted;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/day_folders.h"
 #include "platform/files.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <set>
@@ -24,6 +25,13 @@ void makeTemplate(const QString& path, const QString& password) {
         createDayTables(fresh);
     }
     if (!QFile::rename(aside, path)) throw DatabaseError{"unable to create the template", path};
+}
+
+/// What a file holds, in a few bytes; empty when it cannot be read.
+QByteArray digestOf(const QString& path) {
+    QFile file{path};
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray{};
 }
 
 void copyTemplate(const QString& from, const QString& to) {
@@ -126,7 +134,10 @@ QString DayDatabase::pathOf(QDate date) const {
 
 QString DayDatabase::templatePath() {
     QString path = m_station.platform.paths.programFolder().file(FileName);
-    if (!QFile::exists(path)) makeTemplate(path, m_station.settings.DBPassword);
+    if (!QFile::exists(path)) {
+        makeTemplate(path, m_station.settings.DBPassword);
+        m_goodTemplate = digestOf(path); // made here and now, it holds the day's tables
+    }
     return path;
 }
 
@@ -139,7 +150,12 @@ Database DayDatabase::openForWriting(const QString& path) {
     if (!QFile::exists(path)) {
         // The template is tried first: a copy of a bad one would stop every later start of this day.
         const QString source = templatePath();
-        openVerified(source);
+        // Opening it with its password takes a large share of the midnight pass, so a template found good once is
+        // not opened again while it holds the same bytes.
+        if (m_goodTemplate.isEmpty() || digestOf(source) != m_goodTemplate) {
+            openVerified(source);
+            m_goodTemplate = digestOf(source);
+        }
         copyTemplate(source, path);
     }
     Database database = openVerified(path);

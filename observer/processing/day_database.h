@@ -49,6 +49,7 @@ private:
     std::optional<Database> DayDB;
     std::optional<Database> PrevDayDB;  // only between OpenDayDB() and CopyOldTables()
     std::optional<Database> m_otherDay; // the last one read, kept because opening is slow
+    QByteArray m_goodTemplate;          // the digest of the template's bytes when it was last found good
     Outage m_writing{m_station};
     Outage m_reading{m_station};
 };

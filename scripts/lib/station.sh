@@ -76,16 +76,36 @@ station_start() {
     station_started+=("$station_pid")
 }
 
+# Whether the process is one that this script started and that has not been reaped. The id of a process that ended
+# is soon given to another program, perhaps somebody else's, which must never be signalled.
+station_running() {
+    local stat fields
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -ra fields <<<"${stat##*) }" # the state and the parent's id follow the command's name in parentheses
+    [[ ${fields[1]} -eq $$ ]]
+}
+
 # station_stop <process id>: asks the program to end as a shutdown does, and kills it when it has not ended in 20 s.
 station_stop() {
     local pid=$1 waited
-    kill -TERM "$pid" 2>/dev/null || return 0
-    for ((waited = 0; waited < 200; waited++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
+    if station_running "$pid"; then
+        kill -TERM "$pid" 2>/dev/null || true
+        for ((waited = 0; waited < 200; waited++)); do
+            station_running "$pid" || break
+            sleep 0.1
+        done
+        ! station_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    fi
     wait "$pid" 2>/dev/null || true
+}
+
+# station_kill <process id>: ends the program at once, as a power cut would, and forgets it.
+station_kill() {
+    local i
+    ! station_running "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    for i in "${!station_started[@]}"; do [[ ${station_started[i]} != "$1" ]] || unset 'station_started[i]'; done
+    station_started=("${station_started[@]}")
 }
 
 # Last started, first ended: the programs go before their display and the simulator.

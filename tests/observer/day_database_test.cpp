@@ -133,6 +133,19 @@ TEST(DayDatabase, ADayWhoseFileCannotBeMadeEndsTheProgramAtMidnight) {
     EXPECT_EQ(rig.files.read("drive_c/Nuvra.sys"), "\"31.03.2031 23:59:59\"\r\n");
 }
 
+TEST(DayDatabase, ATemplateSpoiledAfterTheStartIsStillRefusedAtMidnight) {
+    ObserverRig rig{"2031-03-14 23:59:58"};
+    ASSERT_TRUE(rig.start());
+    const QByteArray spoiled = databaseFile("redgrape"); // as long as a good one
+    rig.files.write("tesk2.mdb", spoiled);
+    rig.clock.advance(10s);
+
+    ASSERT_THAT(rig.person->messageBoxes, ElementsAre(Holds(rig.files.path("tesk2.mdb"))));
+    EXPECT_TRUE(rig.person->messageBoxes[0].endsWith(CannotGoOn));
+    EXPECT_FALSE(rig.files.has(ObserverRig::databaseOf("2031_03/15_03")));
+    EXPECT_EQ(rig.files.read("tesk2.mdb"), spoiled);
+}
+
 TEST(DayDatabase, ALockedFileIsReportedOnceForEachOutageAndWorkResumes) {
     ObserverRig rig;
     ASSERT_TRUE(rig.start());

@@ -103,8 +103,7 @@ check_batches() {
 done_kills=0
 # kill_now <program>: a kill, and what must hold after it.
 kill_now() {
-    kill -KILL "${pid[$1]}"
-    wait "${pid[$1]}" 2>/dev/null || true
+    station_kill "${pid[$1]}"
     ((++done_kills))
     if [[ $1 == observer ]]; then check_batches "$done_kills"; fi
     "$files" check "$1" "$folder/$1" || station_fail "after kill $done_kills (of the $1) a file does not read whole"
