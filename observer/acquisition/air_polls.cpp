@@ -74,23 +74,26 @@ void AirPolls::step(const Target& target) {
 
     const bool due = (group.SchetSek >= group.Period_Oprosa && state != Outcome::Running) ||
                      (state == Outcome::Refused && group.Svyaz);
-    if (due) {
-        if (!group.Svyaz) {
-            group.SchetSek = 0;
-            group.SchetSboev = 4;
-        } else if (lostNow(target, asked)) {
-            loseLink(target);
-        }
-        if (isSimulated(slot)) {
-            handOn(target, simulated(target));
-            group.SchetSek = 0;
-            group.SchetSboev = 0;
-        } else if (slot.Tip == (target.isItv() ? IzmTip::ITV : IzmTip::BAR1)) {
-            m_exchange.kdAddRequest(slot.hDevice, 0, 0);
-        }
-        ++group.SchetSboev;
-    }
+    if (due) pollAgain(target, slot, asked);
     ++group.SchetSek;
+}
+
+void AirPolls::pollAgain(const Target& target, const AirKit& slot, bool asked) {
+    AirGroup& group = target.group;
+    if (!group.Svyaz) {
+        group.SchetSek = 0;
+        group.SchetSboev = 4;
+    } else if (lostNow(target, asked)) {
+        loseLink(target);
+    }
+    if (isSimulated(slot)) {
+        handOn(target, simulated(target));
+        group.SchetSek = 0;
+        group.SchetSboev = 0;
+    } else if (slot.Tip == (target.isItv() ? IzmTip::ITV : IzmTip::BAR1)) {
+        m_exchange.kdAddRequest(slot.hDevice, 0, 0);
+    }
+    ++group.SchetSboev;
 }
 
 void AirPolls::restore(const Target& target) {

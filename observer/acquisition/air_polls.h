@@ -44,6 +44,8 @@ private:
     /// Whether a poll that is due finds the link lost, told as it is found: a bad checksum, or a fourth failure.
     bool lostNow(const Target& target, bool asked);
     void loseLink(const Target& target);
+    /// A poll that is due: the link judged, and the kit asked again, or a simulated kit's value taken.
+    void pollAgain(const Target& target, const AirKit& slot, bool asked);
     void handOn(const Target& target, float value);
     float simulated(const Target& target);
     void setLook(const Target& target, bool lost);
