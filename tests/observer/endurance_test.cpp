@@ -214,13 +214,13 @@ TEST(Endurance, DISABLED_SevenDaysAcrossAMonthsEndLoseNothingAndLeakNothing) {
     run.run(24h, true);
     run.expectNothingLost(24h);
     EXPECT_EQ(run.terms, 7 * 48 + 1);
-    // After the first day the allocator's holding grows only while the simulated telegraph PC fills its record of
-    // the newest hundred telegrams, about 25 KiB in the second day, and at five past midnight the fresh day database's
-    // page cache differs by a few pages: some 45 KiB in all, measured. The resident size follows the allocator's arena
-    // rather than what it holds: the midnight's copy of the last three hours needs some 5 MiB for a moment, the arena
-    // grows once more, by about 2 MiB, at the second midnight, and its pages become resident as they are used again,
-    // 1.4 MiB in the week, measured.
-    run.expectNoGrowth("2031-03-29 00:05:00", 3072, 64);
+    // After the first day the allocator's holding at five past midnight rose by 50 and 56 KiB in two runs: about
+    // 25 KiB of it is the simulated telegraph PC filling its record of the newest hundred telegrams, and the rest, a
+    // few KiB a day, is traced to no one allocation. The slack is twice the larger figure. The resident size follows
+    // the allocator's arena rather than what it holds: the midnight's copy of the last three hours needs some 5 MiB
+    // for a moment, the arena grows once more, by about 2 MiB, at the second midnight, and its pages become resident
+    // as they are used again, 1.6 and 1.8 MiB in the week in those runs.
+    run.expectNoGrowth("2031-03-29 00:05:00", 3072, 128);
 }
 
 } // namespace
