@@ -19,6 +19,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Under the address sanitizer freed memory waits in its quarantine, so that the resident size grows with every block
+// freed and the allocator's figures are the sanitizer's: there only the open files are measured.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MemoryMeasured = false;
+#else
+constexpr bool MemoryMeasured = true;
+#endif
+
 /// The weather of `minutes` from the world's start: every three hours the wind veers, a fog bank, low cloud and rain
 /// come and go, and each kit of the station is silent or garbled for a spell.
 QString changingStory(int minutes) {
@@ -167,9 +175,11 @@ public:
         ASSERT_NE(base + 1, figures.end());
         for (const Figures& later : std::span{base + 1, figures.end()}) {
             const std::string when = later.at.toString("dd hh:mm").toStdString();
-            EXPECT_LE(later.residentKiB, base->residentKiB + residentSlackKiB) << when;
-            if (heapSlackKiB) {
-                EXPECT_LE(later.heapKiB, base->heapKiB + *heapSlackKiB) << when;
+            if (MemoryMeasured) {
+                EXPECT_LE(later.residentKiB, base->residentKiB + residentSlackKiB) << when;
+                if (heapSlackKiB) {
+                    EXPECT_LE(later.heapKiB, base->heapKiB + *heapSlackKiB) << when;
+                }
             }
             EXPECT_LE(later.openFiles, base->openFiles) << when;
         }
