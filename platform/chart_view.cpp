@@ -179,9 +179,14 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QChartView::showEvent(event);
+        if (m_stale) redraw();
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton || !m_chart) return QChartView::mousePressEvent(event);
-        if (m_pending) redraw(); // the indices must be those of the points on the screen
+        if (m_pending || m_stale) redraw(); // the indices must be those of the points on the screen
         const QPointF at = m_plot->mapFromScene(mapToScene(event->position().toPoint()));
         event->accept();
         m_chart->click(pointAt(at));
@@ -235,7 +240,12 @@ private:
         return pool[used++];
     }
 
+    // A page that nobody looks at is drawn when it is shown: the cloud chart changes every ten seconds, mostly unseen.
     void requestRedraw() {
+        if (!isVisible()) {
+            m_stale = true;
+            return;
+        }
         if (m_pending) return;
         m_pending = true;
         QMetaObject::invokeMethod(
@@ -244,6 +254,7 @@ private:
 
     void redraw() {
         m_pending = false;
+        m_stale = false;
         if (!m_chart) return;
         const Chart& chart = *m_chart;
 
@@ -544,6 +555,7 @@ private:
     PlotFrame m_frame;
     AxisTime m_axisTime;
     bool m_pending = false;
+    bool m_stale = false; // changed while hidden
 
     std::vector<QLineSeries*> m_lines; // kept from one drawing to the next; the unused ones are empty
     std::size_t m_usedLines = 0;

@@ -34,6 +34,11 @@ QString shownOnOneLine(const QString& text) {
     return shown;
 }
 
+void TakenTelegrams::add(const QString& text) {
+    if (m_list.size() >= TakenLimit) m_list.remove(0, m_list.size() - TakenLimit + 1);
+    m_list += text;
+}
+
 TelegraphPC::TelegraphPC(Clock& clock, const Weather& weather, int mode, Answers answers, Teller tell)
     : m_clock{clock}, m_weather{weather}, m_mode{mode}, m_answers{std::move(answers)}, m_tell{std::move(tell)},
       m_quiet{clock, [this] { take(); }} {}
@@ -65,7 +70,7 @@ void TelegraphPC::take() {
     case Handling::Accept: break;
     }
     const QString text = decode(bytes);
-    m_taken += text;
+    m_taken.add(text);
     tellOf(m_tell, text);
     say(m_mode == 1 ? SOH + bytes + ETX : m_answers.ok);
 }
@@ -91,7 +96,7 @@ void GalenProgram::look() {
     const std::optional<QByteArray> bytes = readFile(path);
     if (!bytes || !QFile::remove(path)) return;
     const QString text = decode(*bytes, CodePage::Dos866);
-    m_taken += text;
+    m_taken.add(text);
     tellOf(m_tell, text);
 }
 

@@ -14,6 +14,21 @@ namespace nuvra::simulator {
 /// Where the telegram offices tell of each telegram that they take: "telegram METAR: ...".
 using Teller = std::function<void(const QString& line)>;
 
+/// The telegrams that an office took lately, for a test to look at: the newest TakenLimit of them, so that a
+/// simulator left running for weeks does not keep every telegram of the station.
+class TakenTelegrams {
+public:
+    /// More than a day of half-hourly METARs with their SPECIs and SYNOPs.
+    static constexpr qsizetype TakenLimit = 100;
+
+    void add(const QString& text);
+    /// Oldest first.
+    const QStringList& list() const { return m_list; }
+
+private:
+    QStringList m_list;
+};
+
 /// The kind that a telegram names, the longer names first; empty when it names none.
 QString kindNamed(const QString& text);
 /// The telegram on one line, its control characters as their codes: "<1>METAR ...<13><13><10>...".
@@ -37,8 +52,8 @@ public:
 
     void hear(const QByteArray& bytes) override;
 
-    /// The telegrams taken, in Windows-1251 as they came.
-    const QStringList& taken() const { return m_taken; }
+    /// The telegrams taken lately, in Windows-1251 as they came.
+    const QStringList& taken() const { return m_taken.list(); }
 
 private:
     void take();
@@ -49,7 +64,7 @@ private:
     Answers m_answers;
     Teller m_tell;
     QByteArray m_heard;
-    QStringList m_taken;
+    TakenTelegrams m_taken;
     Timer m_quiet;
 };
 
@@ -62,7 +77,8 @@ public:
     /// One look into the out-box, as the simulator takes every second.
     void look();
 
-    const QStringList& taken() const { return m_taken; }
+    /// The telegrams taken lately.
+    const QStringList& taken() const { return m_taken.list(); }
 
 private:
     const Clock& m_clock;
@@ -70,7 +86,7 @@ private:
     Folder m_outbox;
     Folder m_errorBox;
     Teller m_tell;
-    QStringList m_taken;
+    TakenTelegrams m_taken;
 };
 
 } // namespace nuvra::simulator

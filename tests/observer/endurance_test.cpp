@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
+#include <optional>
 #include <unistd.h>
 
 // The full station left running for a long time on the hand-turned clock, through midnights and a month's end, its
@@ -17,6 +18,14 @@ namespace nuvra::observer {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Under the address sanitizer freed memory waits in its quarantine, so that the resident size grows with every block
+// freed and the allocator's figures are the sanitizer's: there only the open files are measured.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MemoryMeasured = false;
+#else
+constexpr bool MemoryMeasured = true;
+#endif
 
 /// The weather of `minutes` from the world's start: every three hours the wind veers, a fog bank, low cloud and rain
 /// come and go, and each kit of the station is silent or garbled for a spell.
@@ -109,9 +118,13 @@ public:
             if (next > m_end) break;
             rig.clock.advanceTo(next);
             if (next == nextTerm + 5s) {
+                if (terms > 0) checkTaken(nextTerm - 30min);
                 if (rig.panel().cmSendMETAR.isEnabled()) rig.panel().cmSendMETAR.click();
-                terms.push_back(nextTerm);
+                ++terms;
                 nextTerm = nextTerm + 30min;
+                // The sounds played are no concern of this run, and a week's record of them would be growth that it
+                // measures.
+                rig.speaker.heard.clear();
             }
             if (next == nextMark) {
                 const std::clock_t now = std::clock();
@@ -123,6 +136,15 @@ public:
             }
         }
         rig.clock.advanceTo(m_end);
+        if (terms > 0) checkTaken(nextTerm - 30min);
+    }
+
+    /// The METAR of `term` is among the telegrams that the telegraph PC took lately; else the term is noted as lost.
+    void checkTaken(DateTime term) {
+        const QString group = "METAR UKNN " + term.toString("ddhhmm") + "Z ";
+        const QStringList& taken = rig.world->telegraphs().at(0)->taken();
+        if (std::ranges::none_of(taken, [&](const QString& telegram) { return telegram.contains(group); }))
+            lostMetars += group;
     }
 
     /// The 15-second batches stored in their day's file from `from` on, over `span`.
@@ -141,22 +163,25 @@ public:
     void expectNothingLost(Duration whole) const {
         for (DateTime from = m_start.startOf(whole) + whole; from + whole <= m_end; from = from + whole)
             EXPECT_EQ(batches(from, whole), whole / 15s) << from.toString("yyyy-MM-dd hh:mm").toStdString();
-        const QStringList taken = rig.world->telegraphs().at(0)->taken();
-        for (const DateTime term : terms) {
-            const QString group = "METAR UKNN " + term.toString("ddhhmm") + "Z ";
-            EXPECT_TRUE(std::ranges::any_of(taken, [&](const QString& telegram) { return telegram.contains(group); }))
-                << group.toStdString();
-        }
+        EXPECT_THAT(lostMetars, IsEmpty());
     }
 
-    /// After the mark at `settled`, neither memory grows beyond `slack` KiB nor the open files by one.
-    void expectNoGrowth(const QString& settled, qint64 slackKiB) const {
+    /// After the mark at `settled`, the resident memory grows by at most `residentSlackKiB`, the allocator's holding
+    /// by at most `heapSlackKiB` where one is given, and the open files not at all.
+    void expectNoGrowth(const QString& settled, qint64 residentSlackKiB,
+                        std::optional<qint64> heapSlackKiB = std::nullopt) const {
         const auto base = std::ranges::find(figures, at(settled), &Figures::at);
         ASSERT_NE(base, figures.end());
         ASSERT_NE(base + 1, figures.end());
         for (const Figures& later : std::span{base + 1, figures.end()}) {
-            EXPECT_LE(later.residentKiB, base->residentKiB + slackKiB) << later.at.toString("dd hh:mm").toStdString();
-            EXPECT_LE(later.openFiles, base->openFiles) << later.at.toString("dd hh:mm").toStdString();
+            const std::string when = later.at.toString("dd hh:mm").toStdString();
+            if (MemoryMeasured) {
+                EXPECT_LE(later.residentKiB, base->residentKiB + residentSlackKiB) << when;
+                if (heapSlackKiB) {
+                    EXPECT_LE(later.heapKiB, base->heapKiB + *heapSlackKiB) << when;
+                }
+            }
+            EXPECT_LE(later.openFiles, base->openFiles) << when;
         }
     }
 
@@ -174,7 +199,8 @@ public:
     DateTime m_end;
     Duration m_mark{};
     ObserverRig rig;
-    std::vector<DateTime> terms;
+    int terms = 0;          ///< at which the operator sent the METAR
+    QStringList lostMetars; ///< the groups of the METARs that never reached the telegraph PC
     std::vector<Figures> figures;
 };
 
@@ -183,8 +209,11 @@ TEST(Endurance, HalfHoursAcrossAMonthsEndLoseNothingAndLeakNothing) {
     LongRun run{"2031-03-31 23:10:00", "2031-04-01 00:40:00"};
     run.run(10min);
     run.expectNothingLost(30min);
-    EXPECT_THAT(run.terms, SizeIs(3));
-    run.expectNoGrowth("2031-04-01 00:05:00", 1024); // the first new day and month settle the program
+    EXPECT_EQ(run.terms, 3);
+    // The first new day and month settle the program. The new day's database then fills its page cache, a few
+    // hundred KiB in this half-hour, from what the allocator freed after the midnight's copy of the last three
+    // hours, so that the resident size stays where it was; the slack is for pages of code first run after it.
+    run.expectNoGrowth("2031-04-01 00:05:00", 512);
     EXPECT_TRUE(QFile::exists(run.rig.files.path(ObserverRig::databaseOf("2031_04/01_04"))));
 }
 
@@ -194,8 +223,14 @@ TEST(Endurance, DISABLED_SevenDaysAcrossAMonthsEndLoseNothingAndLeakNothing) {
     LongRun run{"2031-03-27 23:45:00", "2031-04-04 00:06:00"};
     run.run(24h, true);
     run.expectNothingLost(24h);
-    EXPECT_THAT(run.terms, SizeIs(7 * 48 + 1));
-    run.expectNoGrowth("2031-03-29 00:05:00", 4096);
+    EXPECT_EQ(run.terms, 7 * 48 + 1);
+    // After the first day the allocator's holding at five past midnight rose by 50 and 56 KiB in two runs: about
+    // 25 KiB of it is the simulated telegraph PC filling its record of the newest hundred telegrams, and the rest, a
+    // few KiB a day, is traced to no one allocation. The slack is twice the larger figure. The resident size follows
+    // the allocator's arena rather than what it holds: the midnight's copy of the last three hours needs some 5 MiB
+    // for a moment, the arena grows once more, by about 2 MiB, at the second midnight, and its pages become resident
+    // as they are used again, 1.6 and 1.8 MiB in the week in those runs.
+    run.expectNoGrowth("2031-03-29 00:05:00", 3072, 128);
 }
 
 } // namespace

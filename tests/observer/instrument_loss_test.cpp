@@ -158,7 +158,9 @@ TEST_P(InstrumentLoss, TakesItsValueAwayOrMarksIt) {
 }
 
 // A case is named by its kit in the test's output.
-void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.kit; }
+void PrintTo(const Loss& loss, std::ostream* out) {
+    *out << loss.kit;
+}
 
 std::string nameOf(const testing::TestParamInfo<Loss>& info) {
     return QString{info.param.kit}.replace("_", "").toStdString();

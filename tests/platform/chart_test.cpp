@@ -161,6 +161,23 @@ TEST_F(ChartOnScreen, MarksEachPointInItsColourButNotOnesOfTheGround) {
     EXPECT_EQ(patchesOf(image, QColor{128, 0, 0}).size(), 4u);
 }
 
+TEST_F(ChartOnScreen, ShowsWhatChangedWhileItWasHidden) {
+    Chart chart = dayChart();
+    chart.addPoint(0, at(1), 10);
+    show(chart);
+    ASSERT_EQ(patchesOf(picture(), Green).size(), 1u);
+
+    m_view->hide();
+    chart.addPoint(0, at(3), 10);
+    chart.addPoint(1, at(5), 20);
+    QApplication::processEvents();
+    m_view->show();
+
+    const QImage image = picture();
+    EXPECT_EQ(patchesOf(image, Green).size(), 2u);
+    EXPECT_EQ(patchesOf(image, Blue).size(), 1u);
+}
+
 TEST_F(ChartOnScreen, LeavesOutTheSegmentsThatEndInTheGroundColour) {
     // The bar of an instrument's stops: a stretch takes the colour of its right end.
     const auto redPixels = [&](QColor second) {

@@ -72,6 +72,16 @@ TEST_F(TelegraphPCTest, ModeFourAnswersItsOkOrItsErrorWithAReason) {
     EXPECT_THAT(printed, SizeIs(1));
 }
 
+TEST_F(TelegraphPCTest, KeepsOnlyTheNewestTelegramsTaken) {
+    start(4, "");
+    const auto metar = [](int n) { return QString{"METAR UKKK %1="}.arg(n); };
+    for (int n = 1; n <= TakenTelegrams::TakenLimit + 2; ++n)
+        ASSERT_EQ(ask(encode(metar(n))), "\x01OK\x03") << n;
+    ASSERT_THAT(pc->taken(), SizeIs(TakenTelegrams::TakenLimit));
+    EXPECT_EQ(pc->taken().front(), metar(3));
+    EXPECT_EQ(pc->taken().back(), metar(TakenTelegrams::TakenLimit + 2));
+}
+
 TEST(TelegraphWorld, TheSettingsPlaceATelegraphPCOnItsLineAndTheMessageExchangeInItsFolders) {
     Sandbox files;
     files.write("story.txt", "wind 0 1 0 1 0\n");
