@@ -98,6 +98,7 @@ bool Dispatcher::start() {
     m_journal.ZapisGurnalNET(timeNow() + " Начали работу с системой.");
 
     const auto position = file.integerAsWritten(Section, "Position");
+    // NOLINTNEXTLINE(misc-redundant-expression): an optional, so a missing key is neither 0 nor 1
     if (position != 0 && position != 1) notices.ShowMSG(NoticePosition);
     m_settings.Position = position == 1 ? 1 : 0;
     setCourses();

@@ -297,7 +297,7 @@ private:
     }
 
     // Automatic: from the values that are seen, with a little room above and below.
-    void setValueRange(const ChartAxis& axis) {
+    std::pair<double, double> valueRange(const ChartAxis& axis) const {
         double low = axis.minimum;
         double high = axis.maximum;
         if (axis.automatic) {
@@ -320,6 +320,11 @@ private:
         } else if (low >= high) {
             high = low + 1;
         }
+        return {low, high};
+    }
+
+    void setValueRange(const ChartAxis& axis) {
+        const auto [low, high] = valueRange(axis);
         m_frame.bottom = low;
         m_frame.top = high;
         m_frame.logarithmic = axis.logarithmic;
@@ -328,18 +333,22 @@ private:
         if (auto* log = qobject_cast<QLogValueAxis*>(m_values)) {
             log->setMinorTickCount(axis.minorTicks);
         } else if (auto* linear = qobject_cast<QValueAxis*>(m_values)) {
-            linear->setMinorTickCount(axis.minorTicks);
-            if (axis.automatic) {
-                linear->setTickType(QValueAxis::TicksFixed);
-                linear->applyNiceNumbers();
-            } else {
-                // A fixed range seldom divides into round parts: label round values inside it instead.
-                linear->setTickType(QValueAxis::TicksDynamic);
-                linear->setTickAnchor(0);
-                linear->setTickInterval(roundStep(high - low));
-            }
+            setLinearTicks(*linear, axis, high - low);
             m_frame.bottom = linear->min();
             m_frame.top = linear->max();
+        }
+    }
+
+    static void setLinearTicks(QValueAxis& linear, const ChartAxis& axis, double span) {
+        linear.setMinorTickCount(axis.minorTicks);
+        if (axis.automatic) {
+            linear.setTickType(QValueAxis::TicksFixed);
+            linear.applyNiceNumbers();
+        } else {
+            // A fixed range seldom divides into round parts: label round values inside it instead.
+            linear.setTickType(QValueAxis::TicksDynamic);
+            linear.setTickAnchor(0);
+            linear.setTickInterval(roundStep(span));
         }
     }
 

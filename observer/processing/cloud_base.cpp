@@ -4,6 +4,7 @@
 #include "observer/processing/wind_statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -17,7 +18,8 @@ bool isCloudBaseCode(float height) {
 }
 
 // The codes above the measuring range rank above every height.
-constexpr std::pair<int, qint32> AboveRange[] = {{NGOAbove7500, 99999}, {NGOAbove2000, 99998}, {NGOAbove1000, 99997}};
+constexpr std::array<std::pair<int, qint32>, 3> AboveRange{
+    {{NGOAbove7500, 99999}, {NGOAbove2000, 99998}, {NGOAbove1000, 99997}}};
 
 qint32 rank(qint32 value) {
     for (const auto& [code, ranked] : AboveRange)

@@ -54,35 +54,45 @@ bool inRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
+/// The visibility of each place, and what it asks of the report.
+struct PlaceVisibility {
+    ByPlace<int> visibility = ByPlace<int>::filledWith(NoData);
+    bool perPlace = false;  ///< low or missing somewhere: each place is reported
+    bool rvrWanted = false; ///< low enough for RVR
+};
+
+PlaceVisibility placeVisibility(const Workstation& station, Place working) {
+    const CurrentValues& now = station.TekZnach;
+    PlaceVisibility seen;
+    if (station.manual.RuchMDVMode) {
+        const int typed = now.MDV_Ruch;
+        if (typed == NotDetermined) {
+            seen.perPlace = seen.rvrWanted = true;
+        } else {
+            seen.visibility[working] = typed;
+            seen.perPlace = typed == MDVBelowRuchMin || inRange(typed, 0, 800);
+            seen.rvrWanted = typed == MDVBelowRuchMin || inRange(typed, 0, 2000);
+        }
+        return seen;
+    }
+    for (const Place place : Places) {
+        const Selection kit = station.sensors.ActiveMDV[place];
+        const int v = kit ? now.MDVZnach[place][*kit] : NoData;
+        seen.visibility[place] = v;
+        const bool belowLimit = v == MDVZero || v == MDVBelowLimit;
+        seen.perPlace = seen.perPlace || belowLimit || v == NoData || inRange(v, 0, 800);
+        seen.rvrWanted = seen.rvrWanted || belowLimit || inRange(v, 0, 1499);
+    }
+    return seen;
+}
+
 /// Visibility of each place and, when it is low, the RVR of each place.
 QString visibilityAndRvr(Workstation& station, MetRepValues& values) {
     const Panel& panel = station.panel;
     const CurrentValues& now = station.TekZnach;
     const Place working = placeOf(station.RabKurs);
     const Place other = placeOf(otherEnd(station.RabKurs));
-
-    ByPlace<int> visibility = ByPlace<int>::filledWith(NoData);
-    bool perPlace = false;  // visibility is low or missing somewhere: each place is reported
-    bool rvrWanted = false; // low enough for RVR
-    if (station.manual.RuchMDVMode) {
-        const int typed = now.MDV_Ruch;
-        if (typed == NotDetermined) {
-            perPlace = rvrWanted = true;
-        } else {
-            visibility[working] = typed;
-            perPlace = typed == MDVBelowRuchMin || inRange(typed, 0, 800);
-            rvrWanted = typed == MDVBelowRuchMin || inRange(typed, 0, 2000);
-        }
-    } else {
-        for (const Place place : Places) {
-            const Selection kit = station.sensors.ActiveMDV[place];
-            const int v = kit ? now.MDVZnach[place][*kit] : NoData;
-            visibility[place] = v;
-            const bool belowLimit = v == MDVZero || v == MDVBelowLimit;
-            perPlace = perPlace || belowLimit || v == NoData || inRange(v, 0, 800);
-            rvrWanted = rvrWanted || belowLimit || inRange(v, 0, 1499);
-        }
-    }
+    const auto [visibility, perPlace, rvrWanted] = placeVisibility(station, working);
     values.MinMDV = roundHalfEven(GetMinMDVPorog(station));
     values.MDVVpp = GetMDVVpp(station);
 
