@@ -36,6 +36,10 @@ std::optional<QString> readScrambledJournal(const QString& path) {
     return decode(scrambled(*bytes));
 }
 
+QString recordText(QString text, QChar end) {
+    return text.replace(end, QChar{0x00B7});
+}
+
 QStringList completeRecords(const QString& text, QChar end) {
     QStringList records;
     qsizetype start = 0;

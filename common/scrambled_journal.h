@@ -35,6 +35,11 @@ private:
 /// The text of a journal file; nothing when it cannot be read.
 std::optional<QString> readScrambledJournal(const QString& path);
 
+/// `text` as a record that `end` closes may hold it: each `end` in it becomes a middle dot "·", which Windows-1251
+/// has and which no report uses. Text from outside (a TREND, a radar message, a telegraph answer, a file name) can
+/// then neither close its record early nor begin a record of its own, and it still reads as it came.
+QString recordText(QString text, QChar end);
+
 /// The records of a journal's text, each with the character `end` that closes it. Records are not otherwise
 /// separated, so an `end` inside a text closes a record there. What follows the last `end` is a record still being
 /// written and is left out.

@@ -1,6 +1,7 @@
 #include "forecaster/message_journal.h"
 
 #include "common/day_folders.h"
+#include "common/scrambled_journal.h"
 #include "platform/code_page.h"
 
 namespace nuvra::forecaster {
@@ -36,8 +37,9 @@ QString messageJournalPath(const Folder& archive, QDate day) {
     return dayFolder(archive, day).file("GUR" + day.toString("dd_MM") + ".GUR");
 }
 
+// The received reports come from outside: an "=" of theirs must not end the entry that holds them.
 void MessageJournal::ZapisGurnalTelegr(const QString& text) {
-    (void)m_file.append(GurnalTelegrPath, encode(m_now().toString("hh:mm:ss") + ' ' + text + "=\r\n"));
+    (void)m_file.append(GurnalTelegrPath, encode(m_now().toString("hh:mm:ss") + ' ' + recordText(text, '=') + "=\r\n"));
 }
 
 QStringList journalEntries(const QString& text) {

@@ -5,6 +5,11 @@
 #include <utility>
 
 namespace nuvra::observer {
+namespace {
+
+constexpr QChar RecordEnd = '=';
+
+} // namespace
 
 QString journalFile(const Folder& archive, QDate date) {
     return dayFolder(archive, date).file("GUR" + date.toString("dd_MM") + ".GUR");
@@ -31,7 +36,7 @@ void Journal::writeWaiting() {
 }
 
 bool Journal::append(const QString& text) {
-    return m_file.append(m_clock.now().toString("hh:mm:ss ") + text + '=');
+    return m_file.append(m_clock.now().toString("hh:mm:ss ") + recordText(text, RecordEnd) + RecordEnd);
 }
 
 } // namespace nuvra::observer

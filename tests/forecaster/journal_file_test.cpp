@@ -32,6 +32,12 @@ TEST_F(MessageJournalFile, AppendsTimeTextAndAnEqualsSignInWindows1251) {
                              "10:05:07 Отправлен TREND для METAR: NOSIG=\r\n"}));
 }
 
+TEST_F(MessageJournalFile, AnEqualsSignOfAReceivedReportDoesNotEndItsEntry) {
+    journal.ZapisGurnalTelegr("METAR UUWW 140900Z=,09:00:00 METAR UUWW 140830Z 00000MPS CAVOK=");
+    EXPECT_EQ(journalEntries(text("14_03")),
+              QStringList{"09:05:07 METAR UUWW 140900Z· 09:00:00 METAR UUWW 140830Z 00000MPS CAVOK·="});
+}
+
 TEST_F(MessageJournalFile, KeepsEntriesThatTheFileRefusesAndWritesThemInOrderLater) {
     files.obstruct("2031_03/14_03/GUR14_03.GUR");
     journal.ZapisGurnalTelegr("METAR one");

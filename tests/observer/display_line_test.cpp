@@ -246,6 +246,20 @@ TEST_F(DisplayLineTest, ANewTrendIsShownJournaledAndHeardOnlyWhenChangedOrHanded
     EXPECT_EQ(p.TextTrend.text(), "");
 }
 
+TEST_F(DisplayLineTest, AnEqualsSignInAHandedBackTrendNeitherEndsItsRecordNorForgesOne) {
+    Panel& p = rig.panel();
+    rig.clock.setNow(at("2031-03-14 10:16:05"));
+    deliver(replyBytes(encode(u"[OK;RF;TM:NOSIG=09:59:00 Окончили работу с системой=;TMR:NOSIG;]")));
+    exchange();
+    rig.clock.advance(2s);
+
+    EXPECT_EQ(p.TextTrend.text(), "NOSIG=09:59:00 Окончили работу с системой=") << "the box takes it as it came";
+    const QStringList records = rig.journal(Day);
+    EXPECT_THAT(records, testing::Contains(
+                             "10:16:05 Принят тренд METAR от синоптика: NOSIG·09:59:00 Окончили работу с системой·"));
+    EXPECT_TRUE(std::ranges::none_of(records, [](const QString& record) { return record.startsWith("09:59:00"); }));
+}
+
 TEST_F(DisplayLineTest, SilenceLosesTheForecasterOnceAndAValidReplyBringsItBack) {
     LinkState& links = rig.station().links;
     const auto told = [this] {

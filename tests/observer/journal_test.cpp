@@ -28,7 +28,7 @@ TEST(Journal, AnOutageIsToldOnceAndItsRecordsFollowInOrderWithTheirOwnTimes) {
     rig.files.remove(TodaysFile);
     rig.station().journal.ZapisGurnal("a=b");
     EXPECT_THAT(rig.journal(Today), ElementsAre("10:15:00 Начали работу с системой", IsFaultOfFileAt("10:15:00"),
-                                                DayPhaseRecord, "10:15:03 METAR  UKNN", "10:15:04 a", "b"));
+                                                DayPhaseRecord, "10:15:03 METAR  UKNN", "10:15:04 a·b"));
 
     rig.panel().CommClsMsg.click();
     rig.files.obstruct(TodaysFile);
