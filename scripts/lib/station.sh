@@ -141,7 +141,10 @@ station_wait() {
 # The simulator, with its links in simulator/links of the station.
 station_simulator() {
     station_place simulator simulator
-    rm -f "$station_folder/simulator/simulator.log" # a folder used before holds the "ready" of its last run
+    # A folder used before holds the log of its last run, the record of the telegrams that it took, and its "ready":
+    # it is kept beside the new one under the time that it was last written.
+    local log=$station_folder/simulator/simulator.log
+    [[ ! -f $log ]] || mv "$log" "$station_folder/simulator/simulator-$(date -r "$log" +%Y%m%d-%H%M%S).log"
     station_start simulator simulator QT_QPA_PLATFORM=offscreen
     local simulator=$station_pid
     station_wait 60 "the simulator made its links; see $station_folder/simulator/simulator.log" \

@@ -83,6 +83,16 @@ TEST(Story, SampleStationsStoryIsAccepted) {
     const Story story = parsed(QString::fromUtf8(file.readAll()));
     EXPECT_EQ(story.mischief("WIND1M", 6), Mischief::Silence);
     EXPECT_EQ(story.mischief("WIND2M", 15), Mischief::Garble);
+
+    // A clear sky stays clear until the cloud comes, and the cloud keeps its height until it goes: no ceilometer
+    // measures a cloud a few metres up on the way.
+    const Weather weather{story, 0s};
+    for (const int place : {0, 1, 2}) {
+        for (const Duration at : std::initializer_list<Duration>{0min, 10min, 150min, 299min, 1200min, 1300min})
+            EXPECT_EQ(weather.cloudBase(place, at), 0) << place << " at minute " << at.count() / 60000;
+        for (const Duration at : std::initializer_list<Duration>{300min, 1199min})
+            EXPECT_GT(weather.cloudBase(place, at), 80) << place << " at minute " << at.count() / 60000;
+    }
 }
 
 TEST(Weather, GustsAroundTheMeanTheSameWayInEveryRun) {
