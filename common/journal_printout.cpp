@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace nuvra {
 namespace {
 
@@ -23,14 +25,24 @@ constexpr int OpenTries = 20;
 
 const QString JournalNotPrinted = "Журнал на принтер не выведен." + NewLineCR + "Возможно принтер не включен";
 
-QStringList wrappedRecord(const QString& record) {
+qsizetype lineBreak(const QString& text, int limit, qsizetype keep, const LineFits& fits) {
+    const qsizetype longest = std::min<qsizetype>(limit, text.size());
+    for (qsizetype blank = text.lastIndexOf(' ', longest - 1); blank >= keep; blank = text.lastIndexOf(' ', blank - 1))
+        if (fits(text.left(blank + 1))) return blank + 1;
+    qsizetype cut = longest;
+    while (cut > keep + 1 && !fits(text.left(cut)))
+        --cut;
+    return std::max(cut, keep + 1);
+}
+
+QStringList wrappedRecord(const QString& record, const LineFits& fits) {
     QStringList lines;
     QString rest = record;
-    while (rest.size() > LongestLine) {
-        qsizetype blank = rest.lastIndexOf(' ', BreakWithin - 1);
+    while (rest.size() > LongestLine || !fits(rest)) {
         // A break within the indent would leave the rest as long as it was.
-        if (!lines.isEmpty() && blank < ContinuationIndent) blank = -1;
-        const qsizetype cut = blank >= 0 ? blank + 1 : BreakWithin;
+        const qsizetype keep = lines.isEmpty() ? 0 : ContinuationIndent;
+        const qsizetype cut = lineBreak(rest, BreakWithin, keep, fits);
+        if (cut >= rest.size()) break;
         lines += rest.left(cut);
         rest = QString(ContinuationIndent, ' ') + rest.mid(cut);
     }
@@ -38,11 +50,11 @@ QStringList wrappedRecord(const QString& record) {
     return lines;
 }
 
-std::vector<QStringList> journalPages(const QStringList& records) {
+std::vector<QStringList> journalPages(const QStringList& records, const LineFits& fits) {
     std::vector<QStringList> pages(1);
     int room = FirstPageLines;
     for (const QString& record : records) {
-        const QStringList lines = wrappedRecord(record);
+        const QStringList lines = wrappedRecord(record, fits);
         pages.back() += lines;
         room -= static_cast<int>(lines.size());
         if (room <= 0) {
@@ -76,6 +88,10 @@ JournalJob::JournalJob(std::unique_ptr<Printer> job)
     pen.y = printer->pageSize().height() / 25;
 }
 
+bool JournalJob::fits(const QString& line) const {
+    return margin + pen.width(line) <= pen.pageSize().width();
+}
+
 bool printJournalCopy(Printers& printers, const QStringList& records, const JournalHeads& heads) {
     const std::unique_ptr<JournalJob> job = JournalJob::start(printers);
     if (!job) return false;
@@ -84,13 +100,16 @@ bool printJournalCopy(Printers& printers, const QStringList& records, const Jour
     if (!heads.title(pen, margin)) return false;
 
     const BusyPointer busy;
-    const std::vector<QStringList> pages = journalPages(records);
+    if (!heads.page(pen, margin, 1)) return false;
+    // The records are measured in their own font, which the head has set.
+    const std::vector<QStringList> pages =
+        journalPages(records, [&job](const QString& line) { return job->fits(line); });
     for (int page = 0; page < std::ssize(pages); ++page) {
         if (page > 0) {
             if (!pen.newPage()) return false;
             QCoreApplication::processEvents();
+            if (!heads.page(pen, margin, page + 1)) return false;
         }
-        if (!heads.page(pen, margin, page + 1)) return false;
         for (const QString& line : pages[page]) {
             pen.x = margin;
             if (!pen.printLine(line)) return false;

@@ -16,13 +16,22 @@ namespace nuvra {
 /// What the printout says when it did not come out.
 extern const QString JournalNotPrinted;
 
-/// The lines that a record takes on paper. A record of 90 characters or more is broken after its last blank within
-/// the first 90, else after the 90th, and what follows goes on indented lines, broken again in the same way.
-QStringList wrappedRecord(const QString& record);
+/// Whether a line printed from the records' margin in their font ends within the page.
+using LineFits = std::function<bool(const QString& line)>;
+
+/// Where the first line of `text` is to end: after its last blank within `limit` characters at which the line still
+/// fits, else after as many characters as fit. Nothing is broken within its first `keep` characters, an indent, and
+/// at least one character after them goes, so that every break makes progress.
+qsizetype lineBreak(const QString& text, int limit, qsizetype keep, const LineFits& fits);
+
+/// The lines that a record takes on paper. A record of 90 characters or more, or one that does not fit the page, is
+/// broken after its last blank within the first 90 that leaves a line that fits, else after as many characters as
+/// fit, at most 90; what follows goes on indented lines, broken again in the same way.
+QStringList wrappedRecord(const QString& record, const LineFits& fits);
 
 /// The lines of the printout page by page, each record already wrapped: 53 on the first page, 58 on every later one.
 /// A page that the last line fills is followed by one more, which has only its head.
-std::vector<QStringList> journalPages(const QStringList& records);
+std::vector<QStringList> journalPages(const QStringList& records, const LineFits& fits);
 
 /// The copy's lines, in Windows-1251. A copy that is being written is tried again a few times, with the program's
 /// events served in between; nothing when it still cannot be read.
@@ -43,6 +52,9 @@ struct JournalJob {
     static std::unique_ptr<JournalJob> start(Printers& printers);
 
     explicit JournalJob(std::unique_ptr<Printer> job);
+
+    /// Whether a line fits from the margin in the printer's current font.
+    bool fits(const QString& line) const;
 
     std::unique_ptr<Printer> printer;
     PrinterPen pen;

@@ -1,5 +1,7 @@
 // The printout of the message journal that the journal page shows: a title and the entries, page after page.
 
+#include "common/journal_printout.h"
+
 #include "common/busy_pointer.h"
 #include "forecaster/journal_view.h"
 #include "platform/code_page.h"
@@ -20,22 +22,6 @@ constexpr int ContinuationIndent = 15;
 /// A journal file that cannot be read now is tried this often, with the program's events served in between.
 constexpr int OpenTries = 5;
 
-const QString NotPrinted = "Журнал на принтер не выведен." + NewLineCR + "Возможно принтер не включен";
-
-/// Where the first line of `text` is to end: after its last blank at or before `limit` characters that still fits,
-/// else after as many characters as fit. Nothing is cut within the first `keep` characters, an indent, and at least
-/// one character after them goes, so that every cut makes progress.
-qsizetype cutOf(const QString& text, int limit, qsizetype keep, const std::function<bool(const QString&)>& fits) {
-    const qsizetype longest = std::min<qsizetype>(limit, text.size());
-    for (qsizetype blank = text.lastIndexOf(' ', longest - 1); blank >= keep; blank = text.lastIndexOf(' ', blank - 1))
-        if (fits(text.left(blank + 1))) return blank + 1;
-    qsizetype cut = longest;
-    while (cut > keep + 1 && !fits(text.left(cut)))
-        --cut;
-    return std::max(cut, keep + 1);
-}
-
-/// The hourglass while the job is put together.
 /// Writes line after line down the paper, and begins a new page when the next line would not fit on this one.
 class Pen {
 public:
@@ -110,7 +96,7 @@ QStringList printedLines(const QString& entry, JournalFilter filter, const std::
         const int cuts = all ? static_cast<int>(entry.size() / AllEntriesPiece) : 1;
         const int limit = all ? AllEntriesPiece : LongEntry;
         for (int cut = 0; cut < cuts && !rest.isEmpty(); ++cut) {
-            const qsizetype at = cutOf(rest, limit, 0, fits);
+            const qsizetype at = lineBreak(rest, limit, 0, fits);
             lines += rest.left(at);
             rest = rest.mid(at);
         }
@@ -119,7 +105,7 @@ QStringList printedLines(const QString& entry, JournalFilter filter, const std::
     // What is left still goes on one line when it can, and else is broken again, so nothing runs off the paper.
     while (rest.size() > LongEntry || !fits(rest)) {
         const qsizetype indent = lines.isEmpty() ? 0 : ContinuationIndent;
-        const qsizetype at = cutOf(rest, LongEntry, indent, fits);
+        const qsizetype at = lineBreak(rest, LongEntry, indent, fits);
         if (at >= rest.size()) break;
         lines += rest.left(at);
         rest = QString(ContinuationIndent, ' ') + rest.mid(at);
@@ -130,7 +116,7 @@ QStringList printedLines(const QString& entry, JournalFilter filter, const std::
 
 void printMessageJournal(Printers& printers, const QString& journalPath, JournalFilter filter, const QString& caption,
                          Notices& notices) {
-    if (!print(printers, journalPath, filter, caption)) notices.ShowMSG(NotPrinted);
+    if (!print(printers, journalPath, filter, caption)) notices.ShowMSG(JournalNotPrinted);
 }
 
 } // namespace nuvra::forecaster

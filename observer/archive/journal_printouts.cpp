@@ -43,8 +43,9 @@ bool printReports(Printers& printers, const QStringList& records, const QString&
     if (!printSystem(pen, margin) || !pen.printLine(Workstation + NewLineCR + CaptionIndent + caption) ||
         !pen.setFont(Family, 10, false))
         return false;
+    const LineFits fits = [&job](const QString& line) { return job->fits(line); };
     for (const QString& record : records)
-        if (!printRunning(pen, margin, wrappedRecord(record))) return false;
+        if (!printRunning(pen, margin, wrappedRecord(record, fits))) return false;
     return pen.finish();
 }
 

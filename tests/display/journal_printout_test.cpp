@@ -1,6 +1,7 @@
 #include "display/archive_view.h"
 #include "platform/code_page.h"
 #include "tests/platform/pdf_file.h"
+#include "tests/support/measuring_printers.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/test_platform.h"
 
@@ -29,6 +30,11 @@ QString longestLine() {
     return line;
 }
 
+/// Paper wide enough for any line.
+bool anyWidth(const QString&) {
+    return true;
+}
+
 std::vector<int> pageSizes(const std::vector<QStringList>& pages) {
     std::vector<int> sizes;
     for (const QStringList& page : pages)
@@ -53,7 +59,7 @@ TEST(JournalPages, FillFiftyThreeLinesOnTheFirstPageAndFiftyEightOnEachLater) {
         {"a broken line overruns the last place", shortLines(52) + QStringList{broken} + shortLines(3), {54, 3}},
     };
     for (const auto& [what, lines, sizes] : cases)
-        EXPECT_EQ(pageSizes(journalPages(lines)), sizes) << what;
+        EXPECT_EQ(pageSizes(journalPages(lines, anyWidth)), sizes) << what;
 }
 
 TEST(JournalPages, BreakLongLinesAtTheLastBlankWithinNinetyCharacters) {
@@ -75,15 +81,37 @@ TEST(JournalPages, BreakLongLinesAtTheLastBlankWithinNinetyCharacters) {
         {"no blank at all", QString(100, 'h'), {QString(90, 'h'), blanks(15) + QString(10, 'h')}},
     };
     for (const auto& [what, line, printed] : cases)
-        EXPECT_EQ(journalPages({line}).front(), printed) << what;
+        EXPECT_EQ(journalPages({line}, anyWidth).front(), printed) << what;
 
     // Whatever is still too long after the indent is broken again, so that nothing runs off the paper.
-    const QStringList pieces = journalPages({longestLine()}).front();
+    const QStringList pieces = journalPages({longestLine()}, anyWidth).front();
     std::vector<int> lengths;
     for (const QString& piece : pieces)
         lengths.push_back(static_cast<int>(piece.size()));
     EXPECT_THAT(lengths, ElementsAre(90, 85, 85, 35));
     EXPECT_EQ(pieces.join("").remove(' '), QString{longestLine()}.remove(' '));
+}
+
+TEST(JournalPages, BreakALineThatWouldRunPastThePageWhereItStillFits) {
+    // Paper of 40 characters.
+    const auto forty = [](const QString& line) { return line.size() <= 40; };
+    const QString word = "WWWWWWWWW ";
+    const struct {
+        const char* what;
+        QString line;
+        QStringList printed;
+    } cases[] = {
+        {"40 characters stay whole", QString(40, 'W'), {QString(40, 'W')}},
+        {"no blank: by characters",
+         QString(89, 'W'),
+         {QString(40, 'W'), blanks(15) + QString(25, 'W'), blanks(15) + QString(24, 'W')}},
+        {"at the last blank that fits", word.repeated(6), {word.repeated(4), blanks(15) + word.repeated(2)}},
+        {"a blank within the indent is no break",
+         QString(39, 'W') + ' ' + QString(50, 'M'),
+         {QString(39, 'W') + ' ', blanks(15) + QString(25, 'M'), blanks(15) + QString(25, 'M')}},
+    };
+    for (const auto& [what, line, printed] : cases)
+        EXPECT_EQ(journalPages({line}, forty).front(), printed) << what;
 }
 
 class JournalPrintout : public testing::Test {
@@ -159,6 +187,7 @@ TEST_F(JournalPrintout, APageFullToTheLastLineIsFollowedByOneWithItsHeadOnly) {
 }
 
 TEST_F(JournalPrintout, ReadsTheCopyInItsCodePage) {
+    printers.paper.characterWidth = 1.0 / 8; // 90 characters fit on a line
     writeCopy({"Потеряна cвязь c АРМ наблюдателя.", QString(59, 'a') + ' ' + QString(60, 'b')});
     printJournal(printers, copy(), notices);
 
@@ -193,6 +222,15 @@ TEST_F(JournalPrintout, SaysSoWhenThereIsNoPrinterOrAnyStepFails) {
     printJournal(printers, files.path("missing"), notices);
     EXPECT_THAT(shown, ElementsAre(NotPrinted));
     EXPECT_FALSE(printers.paper.finished);
+}
+
+TEST_F(JournalPrintout, BreaksLinesOfWideCapitalsWithinThePage) {
+    MeasuringPrinters pdf{files.path("printouts")};
+    writeCopy(wideCapitalRecords());
+    printJournal(pdf, copy(), notices);
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_LE(pdf.reach.right(), pdf.area.width());
+    EXPECT_THAT(pdf.inked, Holds(wideCapitalRecords().join("").remove(' ')));
 }
 
 TEST_F(JournalPrintout, ComesOutOfARealPrinterAsPages) {

@@ -1,6 +1,7 @@
 #include "forecaster/journal_view.h"
 #include "platform/code_page.h"
 #include "tests/platform/pdf_file.h"
+#include "tests/support/measuring_printers.h"
 #include "tests/support/operator.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/test_platform.h"
@@ -186,6 +187,15 @@ TEST_F(MessageJournalPrintout, IsWholeOrSaysThatItFailed) {
     EXPECT_THAT(person.read, IsEmpty());
     EXPECT_TRUE(printers.paper.finished);
     EXPECT_THAT(printers.paper.pages.front(), SizeIs(3));
+}
+
+TEST_F(MessageJournalPrintout, BreaksEntriesOfWideCapitalsWithinThePage) {
+    MeasuringPrinters pdf{files.path("printouts")};
+    const QString entries = wideCapitalRecords().join("=\r\n") + "=\r\n";
+    printMessageJournal(pdf, writeJournal(entries), JournalFilter::AllEntries, Caption, notices);
+    EXPECT_THAT(person.read, IsEmpty());
+    EXPECT_LE(pdf.reach.right(), pdf.area.width());
+    EXPECT_THAT(pdf.inked, Holds(QString{entries}.remove(' ').remove("\r\n")));
 }
 
 TEST_F(MessageJournalPrintout, ThePrintButtonPrintsThePageAsItStandsOnRealPaper) {

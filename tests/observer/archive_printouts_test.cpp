@@ -5,6 +5,7 @@
 #include "observer/archive/table_printouts.h"
 #include "platform/code_page.h"
 #include "tests/platform/pdf_file.h"
+#include "tests/support/measuring_printers.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/test_platform.h"
 
@@ -359,7 +360,7 @@ TEST_F(ArchiveJournalPrintouts, CountEveryLineOfAWrappedRecordAgainstThePage) {
     // The record's blanks are all within its first 60 characters: after the indent there is none, so its rest is
     // cut after every 90th character.
     const QString wrapped = "10:00:00 " + QString(50, 'a') + ' ' + QString(140, 'b') + '=';
-    const QStringList lines = wrappedRecord(wrapped);
+    const QStringList lines = wrappedRecord(wrapped, [](const QString&) { return true; });
     ASSERT_THAT(lines, SizeIs(3));
     EXPECT_EQ(lines[0], "10:00:00 " + QString(50, 'a') + ' ');
     EXPECT_EQ(lines[1], blanks(15) + QString(75, 'b'));
@@ -379,7 +380,8 @@ TEST_F(ArchiveJournalPrintouts, CountEveryLineOfAWrappedRecordAgainstThePage) {
         {"58 on a later page", records(53 + 58 + 1), {53, 58, 1}},
     };
     for (const auto& [what, copy, sizes] : cases) {
-        printers.paper = {};
+        // Characters narrow enough for 90 of them on a line: here only their count breaks a record.
+        printers.paper = {.characterWidth = 1.0 / 8};
         writeCopy(copy);
         print();
         std::vector<int> printed;
@@ -482,50 +484,6 @@ TEST_F(ArchiveJournalPrintouts, PrintTheDayJournalsReportsWithThePrintersOwnPage
 
 // On paper.
 
-/// Passes a job through and notes how far its texts reach.
-class MeasuringPrinter final : public Printer {
-public:
-    MeasuringPrinter(std::unique_ptr<Printer> job, QRectF& reach) : m_job{std::move(job)}, m_reach{reach} {}
-
-    QSizeF pageSize() const override { return m_job->pageSize(); }
-    bool setFont(const QString& family, double points, bool bold) override {
-        m_points = points;
-        return m_job->setFont(family, points, bold);
-    }
-    double lineHeight() const override { return m_job->lineHeight(); }
-    double textWidth(const QString& text) const override { return m_job->textWidth(text); }
-    bool print(QPointF at, const QString& text) override {
-        m_reach |= QRectF{at, QSizeF{textWidth(text), m_points * Pt}};
-        return m_job->print(at, text);
-    }
-    bool newPage() override { return m_job->newPage(); }
-    bool finish() override { return m_job->finish(); }
-
-private:
-    std::unique_ptr<Printer> m_job;
-    QRectF& m_reach;
-    double m_points = 0;
-};
-
-class MeasuringPrinters final : public Printers {
-public:
-    explicit MeasuringPrinters(const QString& folder) : m_pdf{folder} {}
-
-    std::unique_ptr<Printer> startJob(const QString& name, PageOrientation orientation) override {
-        std::unique_ptr<Printer> job = m_pdf.startJob(name, orientation);
-        if (!job) return nullptr;
-        area = job->pageSize();
-        return std::make_unique<MeasuringPrinter>(std::move(job), reach);
-    }
-    QString fileOf(const QString& name) const { return m_pdf.fileOf(name); }
-
-    QRectF reach;
-    QSizeF area;
-
-private:
-    PdfPrinters m_pdf;
-};
-
 TEST_F(ArchiveJournalPrintouts, FitTheTablesAndTheJournalOnA4) {
     MeasuringPrinters pdf{files.path("printouts")};
     fillHourlyTable(panel.hours.Grid1);
@@ -540,7 +498,7 @@ TEST_F(ArchiveJournalPrintouts, FitTheTablesAndTheJournalOnA4) {
     EXPECT_LE(pdf.reach.right(), pdf.area.width());
     EXPECT_LE(pdf.reach.bottom(), pdf.area.height());
 
-    pdf.reach = {};
+    pdf.reset();
     for (int row = 1; row <= 180; ++row)
         for (int column = 0; column <= 31; ++column)
             panel.threeHours.Grid2.setCell(row, column, "888");
@@ -555,7 +513,7 @@ TEST_F(ArchiveJournalPrintouts, FitTheTablesAndTheJournalOnA4) {
         EXPECT_THAT((*text)[8], Holds("Стр 3"));
     }
 
-    pdf.reach = {};
+    pdf.reset();
     writeCopy(records(58, QString(70, 'x')) +
               QStringList{"10:59:00 " + QString(40, 'w') + ' ' + QString(100, 'z') + '='});
     PrintGurnal(files.path("111"), Caption, pdf, notices);
@@ -563,6 +521,37 @@ TEST_F(ArchiveJournalPrintouts, FitTheTablesAndTheJournalOnA4) {
     EXPECT_EQ(pdfPages(files.read("printouts/Журнал.pdf")), 2);
     EXPECT_LE(pdf.reach.right(), pdf.area.width());
     EXPECT_LE(pdf.reach.bottom(), pdf.area.height());
+}
+
+TEST_F(ArchiveJournalPrintouts, BreakRecordsOfWideCapitalsWithinThePage) {
+    MeasuringPrinters pdf{files.path("printouts")};
+    const QStringList capitals = wideCapitalRecords();
+    const QString all = capitals.join("").remove(' ');
+    writeCopy(capitals);
+    PrintGurnal(files.path("111"), Caption, pdf, notices);
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_LE(pdf.reach.right(), pdf.area.width());
+    EXPECT_THAT(pdf.inked, Holds(all)) << "every character is printed, in its order";
+    if (const std::optional<QStringList> text = pdfText(pdf.fileOf("Журнал"))) {
+        ASSERT_THAT(*text, SizeIs(1));
+        EXPECT_EQ(text->front().count('W'), all.count('W'));
+    }
+
+    // The day journal's reports, all records.
+    pdf.reset();
+    const QString journal = files.path("GUR14_03.GUR");
+    {
+        ScrambledJournal writer;
+        writer.setPath(journal);
+        ASSERT_TRUE(writer.append(capitals.join("=") + "="));
+    }
+    PrintGurnalTelegr(journal, true, Caption, pdf, notices);
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_LE(pdf.reach.right(), pdf.area.width());
+    EXPECT_THAT(pdf.inked, Holds(QString{capitals.join("=") + "="}.remove(' ')));
+    if (const std::optional<QStringList> text = pdfText(pdf.fileOf("Журнал"))) {
+        EXPECT_EQ(text->join("").count('W'), all.count('W'));
+    }
 }
 
 } // namespace

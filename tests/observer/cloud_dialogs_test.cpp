@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+#include <optional>
+
 // The cloud-base kit dialog and service window on the sample station: a ЛВВХ main and a ПРОМИНЬ reserve in the middle
 // of the runway, two ДВО kits (one meter with a switch) at the first end, a ПРОМИНЬ main and a ЛВВХ reserve at the
 // second.
@@ -632,6 +635,44 @@ TEST_F(CloudWindows, TheScreensFollowTheirWindows) {
         EXPECT_TRUE(beside(QString{"Indicator1_%1"}.arg(row.lamp), QString{"Text%1"}.arg(row.text))) << row.text;
     screen9.close();
     EXPECT_FALSE(form9->isShown());
+}
+
+TEST_F(CloudWindows, TheServiceWindowsCaptionsStandClearOfTheirFieldsWhicheverKitIsMissing) {
+    // Caption and field of each row, the main kit's then the reserve kit's.
+    const std::array<std::pair<int, int>, 10> rows{
+        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 5}, {6, 6}, {5, 7}, {8, 8}, {9, 9}}};
+    const struct {
+        const char* what;
+        std::optional<Kit> missing;
+    } cases[] = {{"both kits", std::nullopt}, {"no reserve kit", Kit::Reserve}, {"no main kit", Kit::Main}};
+    for (const auto& [what, missing] : cases) {
+        std::optional<std::pair<Kit, IzmTip>> kept;
+        if (missing) {
+            kept = {*missing, kit(Place::Middle, *missing).Tip};
+            kit(Place::Middle, *missing).Tip = IzmTip::None;
+        }
+        Form9Window screen{*form9};
+        open9(0);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form9->Command2.isVisible(), missing != Kit::Reserve) << what;
+        const auto placeOf = [&screen](const QWidget* widget) {
+            return QRect{widget->mapTo(&screen, QPoint{}), widget->size()};
+        };
+        std::array<QRect, 10> captions;
+        for (int row = 0; row < 10; ++row) {
+            const auto* caption = screen.findChild<QWidget*>(QString{"Label2_%1"}.arg(rows[row].first));
+            // The field's sunken box around its text.
+            const QWidget* field = screen.findChild<QWidget*>(QString{"lDiv_%1"}.arg(rows[row].second))->parentWidget();
+            captions[row] = placeOf(caption);
+            EXPECT_GE(caption->width(), caption->minimumWidth()) << what << ", row " << row;
+            EXPECT_FALSE(captions[row].intersects(placeOf(field))) << what << ", row " << row;
+        }
+        // The two frames' rows stand level, as with both kits.
+        for (int row = 0; row < 5; ++row)
+            EXPECT_EQ(captions[row].top(), captions[row + 5].top()) << what << ", row " << row;
+        screen.close();
+        if (kept) kit(Place::Middle, kept->first).Tip = kept->second;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 
 namespace nuvra::observer {
@@ -33,6 +34,14 @@ FittedLabel* leftLabel(const Label& label, const QString& name, const QFont& fon
     widget->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     widget->reserveRoomFor(label.caption());
     return widget;
+}
+
+/// A caption in a column of its own. A caption asks its layout for no more than its least width, and a grid with
+/// room to spare gives such a column nothing, so that the next column covers it: the column is held open for the
+/// widest of its captions.
+void addCaption(QGridLayout* grid, QWidget* caption, int row, int column) {
+    grid->addWidget(caption, row, column);
+    grid->setColumnMinimumWidth(column, std::max(grid->columnMinimumWidth(column), caption->minimumWidth()));
 }
 
 /// An option button of its own: on when its choice has its one item chosen. The window switches it off; the operator
@@ -133,7 +142,8 @@ QGroupBox* kitFrame(Form9& window, Kit kit) {
     for (int row = 0; row < 5; ++row) {
         const int caption = captions[main ? 0 : 1][row];
         const int value = (main ? 0 : 5) + row;
-        grid->addWidget(leftLabel(window.Label2[caption], elementName("Label2", caption), captionFont()), row, 0);
+        // Without the row of "Запрос" below, which spans both columns, nothing else holds the captions' column open.
+        addCaption(grid, leftLabel(window.Label2[caption], elementName("Label2", caption), captionFont()), row, 0);
         grid->addWidget(valueField(window.lDiv[value], elementName("lDiv", value), samples[row], sansFont(13)), row, 1);
     }
     Label& state = main ? window.lind : window.lind2;
@@ -146,6 +156,9 @@ QGroupBox* kitFrame(Form9& window, Kit kit) {
     actions->addWidget(loneOption(main ? window.Option1 : window.Option2, main ? "Option1" : "Option2"));
     grid->addLayout(actions, 6, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    // A frame without its "Запрос" is as tall as its neighbour: the room is left below, and the rows stand level
+    // with the neighbour's.
+    grid->setRowStretch(7, 1);
     return box;
 }
 
@@ -165,7 +178,7 @@ QGroupBox* lvvhPanel(LvvhPanel& panel) {
         const LvvhRow& row = LvvhRows[at];
         QGridLayout* grid = grids[row.column - 1];
         const int line = rows[row.column - 1]++;
-        grid->addWidget(leftLabel(panel.Labels[at], row.name, sansFont(12)), line, 0);
+        addCaption(grid, leftLabel(panel.Labels[at], row.name, sansFont(12)), line, 0);
         QPlainTextEdit* text = editorFor(panel.textOf(row), "Text" + QString::number(row.text));
         text->setFont(sansFont(12));
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
