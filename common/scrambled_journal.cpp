@@ -3,6 +3,9 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace nuvra {
 namespace {
 
@@ -16,6 +19,12 @@ QByteArray scrambled(QByteArray bytes) {
     return bytes;
 }
 
+/// True when the file's folder was missing and has been made.
+bool makeFolderOf(const QString& path) {
+    const QString folder = QFileInfo{path}.path();
+    return !QFileInfo{folder}.isDir() && QDir{}.mkpath(folder);
+}
+
 } // namespace
 
 bool ScrambledJournal::append(const QString& text) {
@@ -23,10 +32,13 @@ bool ScrambledJournal::append(const QString& text) {
     return writeWaiting();
 }
 
-// What reached the file leaves the waiting text, so a write that stops halfway is never repeated.
+// What reached the file leaves the waiting text, so a write that stops halfway is never repeated. A folder that
+// something removed is made again, and the records go on in a new file there.
 bool ScrambledJournal::writeWaiting() {
     if (GurnalOzhid.isEmpty() || GurnalPath.isEmpty()) return true;
     GurnalOzhid.remove(0, appendToFile(GurnalPath, GurnalOzhid));
+    if (!GurnalOzhid.isEmpty() && makeFolderOf(GurnalPath))
+        GurnalOzhid.remove(0, appendToFile(GurnalPath, GurnalOzhid));
     return GurnalOzhid.isEmpty();
 }
 

@@ -238,11 +238,22 @@ void HourArchive::ensureHourFile(DateTime hour) const {
     const QString path = hourFile(m_PathArh, hour);
     if (QFileInfo::exists(path)) return;
     MakeArhFolders(m_PathArh, hour.date());
-    MakeFileIAM(path);
+    // The current hour's file that something removed gets back what the table holds of it.
+    if (hour == m_hour)
+        writeHour(path, m_TablIAM);
+    else
+        MakeFileIAM(path);
 }
 
 bool HourArchive::MakeFileIAM(const QString& path) const {
-    const QByteArray bytes = stored(PustZapisIAM).repeated(SlotsPerHour);
+    return writeHour(path, {}); // every record empty
+}
+
+bool HourArchive::writeHour(const QString& path, const std::array<ZapisIAM, SlotsPerHour>& records) const {
+    QByteArray bytes;
+    bytes.reserve(qsizetype{SlotsPerHour} * ZapisIAM::Length);
+    for (const ZapisIAM& record : records)
+        bytes += stored(record);
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
         QFile file{path};
         if (!file.open(QIODevice::WriteOnly)) continue;

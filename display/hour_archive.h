@@ -133,9 +133,11 @@ public:
 
 private:
     void load(DateTime moment);
-    /// The hour's file, made blank with its folders where it is missing.
+    /// The hour's file, made with its folders where it is missing: blank, or for the current hour with the table's
+    /// records, when something removed it.
     void ensureHourFile(DateTime hour) const;
     bool MakeFileIAM(const QString& path) const;
+    bool writeHour(const QString& path, const std::array<ZapisIAM, SlotsPerHour>& records) const;
     enum class Written { Yes, NotOpened, Failed };
     Written WriteZapisIAM(const QString& path, int slot, const ZapisIAM& record) const;
 

@@ -17,10 +17,12 @@ void TextLogs::Zapis_Tele(const QString& text) {
     append("Tele.DAT", text);
 }
 
-// A line that cannot be written is lost: these logs never hold up the display.
+// A line that cannot be written is lost: these logs never hold up the display. A day folder that something removed
+// is made again.
 void TextLogs::append(const QString& file, const QString& text) {
+    if (m_PathArh.path().isEmpty()) return;
     const Folder day = dayFolder(m_PathArh, m_TekVremya.date());
-    if (m_PathArh.path().isEmpty() || !day.exists()) return;
+    (void)day.make();
     const QString line = m_clock.now().toString("hh:mm:ss") + " " + text + "\r\n";
     (void)appendToFile(day.file(file), encode(line));
 }

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #define SQLITE_HAS_CODEC // declares sqlite3_key
@@ -63,6 +64,12 @@ void Database::useRollbackJournal() {
 
 bool Database::isWritable() const {
     return sqlite3_db_readonly(m_connection.get(), "main") == 0;
+}
+
+bool Database::hasGone() const {
+    int moved = 0;
+    if (sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) moved = 0;
+    return moved != 0 || !QFileInfo::exists(m_path);
 }
 
 void Database::execute(std::span<const Statement> batch) {

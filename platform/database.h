@@ -28,6 +28,9 @@ public:
 
     const QString& path() const { return m_path; }
     bool isWritable() const;
+    /// The path no longer leads to the file that this connection has open: it was removed, renamed or replaced. Where
+    /// the system lets an open file be removed, the connection would go on writing into a file that nobody can read.
+    bool hasGone() const;
 
     /// Commits from now on go through a rollback journal, so that the file alone holds every committed row and an
     /// outside backup copies one file. A file that came with another journal is changed to this one.

@@ -43,6 +43,9 @@ void MainCycle::watchClock() {
 
 void MainCycle::pass(const Tick& tick) {
     if (tick.newDay() && !rollDay()) return;
+    // The day's logs go on in a new folder where something removed theirs; the journal and the database make
+    // their own, since they are also written between passes.
+    MakeArhFolders(m_station.settings.PathArh, m_station.TekVremya.date());
     if (tick.newMonth()) rollMonth(tick);
     showClock();
     m_displayLine.watchForecaster();

@@ -4,7 +4,9 @@
 #include "platform/files.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <set>
 
@@ -73,7 +75,7 @@ void DayDatabase::close() {
 }
 
 bool DayDatabase::ExecSQLText(const std::vector<Statement>& batch) {
-    if (!DayDB) return false;
+    if (!DayDB || !keepDayFile()) return false;
     try {
         DayDB->execute(batch);
         m_writing.succeeded();
@@ -82,6 +84,24 @@ bool DayDatabase::ExecSQLText(const std::vector<Statement>& batch) {
         m_writing.failed(QString{"нет записи в базу данных: "} + error.what());
         return false;
     }
+}
+
+// Something removed or replaced the day's file, or removed its folder, while it was open. The day goes on in the file
+// that the path leads to now, made as at start where there is none; the rows that the old one held are lost. While no
+// file can be made or opened, each write tries again.
+bool DayDatabase::keepDayFile() {
+    if (!DayDB->hasGone()) return true;
+    const QString path = DayDB->path();
+    try {
+        (void)QDir{}.mkpath(QFileInfo{path}.path());
+        DayDB = openForWriting(path);
+    } catch (const DatabaseError& error) {
+        m_writing.failed(QString{"нет записи в базу данных: "} + error.what());
+        return false;
+    }
+    m_writing.failed("пропал файл базы данных " + path + ", открыт новый");
+    recordCourse();
+    return true;
 }
 
 void DayDatabase::recordStart() {

@@ -21,6 +21,7 @@ public:
     void close();
 
     /// Runs the statements on the day's file as one transaction. False when it was refused, and then none has run.
+    /// A day's file that has gone since it was opened is first opened again, or made as at start, with a Kurs row.
     bool ExecSQLText(const std::vector<Statement>& batch);
 
     void recordStart();
@@ -40,6 +41,7 @@ public:
 
 private:
     QString pathOf(QDate date) const;
+    bool keepDayFile();
     QString templatePath();
     Database openForWriting(const QString& path);
     Database* connectionFor(const QString& path);

@@ -69,6 +69,43 @@ TEST(DisplayFaults, AFullOrReadOnlyArchiveAcrossMidnightStopsNeitherTheScreenNor
     }
 }
 
+// Something removes the day's folder, or its month's, under the running display. The connection journal and the
+// logs make it again, and the hour's file comes back with what the hour has filed so far.
+TEST(DisplayFaults, ARemovedDayFolderIsMadeAgainByEachFileWithTheHoursRecords) {
+    const QDate today{2031, 3, 14};
+    for (const QString removed : {"BASE/2031_03/14_03", "BASE/2031_03"}) {
+        SCOPED_TRACE(removed.toStdString());
+        DisplayRig rig;
+        ASSERT_TRUE(rig.start());
+        rig.send(withSpeed("4 м/с"));
+
+        rig.files.remove(removed);
+        rig.clock.advance(75s);
+        EXPECT_EQ(rig.journal(today), "10:15:00 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные.");
+
+        rig.files.remove(removed);
+        FrameContent broken;
+        broken.at(rig.clock.now());
+        rig.sendRaw(data_frame::lineBytes(data_frame::framed(data_frame::valueFields(broken.fields.mid(0, 20)))));
+        EXPECT_THAT(rig.log("Log.DAT", today).toStdString(), testing::StartsWith("10:16:15 Ошибка: {<14.03.2031"));
+
+        rig.files.remove(removed);
+        FrameContent next = withSpeed("5 м/с");
+        next.MR = "METAR UUWW 141016Z 25005MPS 2000 BR BKN002 M02/M05 Q1013 NOSIG=";
+        rig.send(next);
+        EXPECT_EQ(rig.log("Tele.DAT", today), "10:16:15 " + next.MR + "\r\n");
+        EXPECT_EQ(readFile(dayFolder(rig.archive(), today).file("14_10.IAM"))->size(), 240 * RecordSize);
+        EXPECT_EQ(filed(rig, "2031-03-14 10:00:00", 60)->get(ZapisIAM::Member::VSr1).trimmed(), "4");
+        EXPECT_EQ(filed(rig, "2031-03-14 10:00:00", 65)->get(ZapisIAM::Member::VSr1).trimmed(), "5");
+        EXPECT_TRUE(filed(rig, "2031-03-14 10:00:00", 61)->isEmpty());
+        rig.panel().Command1.click();
+        EXPECT_EQ(
+            rig.journal(today),
+            "10:16:15 Установлена cвязь c АРМ наблюдателя, отображаются текущие данные.10:16:15 Закончили работу с "
+            "системой.");
+    }
+}
+
 TEST(DisplayFaults, APulledAdapterIsToldOnceAndTheLineComesBackWithIt) {
     DisplayRig rig;
     ASSERT_TRUE(rig.start());

@@ -160,12 +160,12 @@ TEST_F(ReportItemsTest, LogLinesGoToTheDayFolderOfTheMainTimerInWindows1251) {
     EXPECT_EQ(readFile(day.file("Tele.DAT")), line + line);
     EXPECT_EQ(readFile(day.file("Log.DAT")), QByteArray{"00:00:05 \xCE\xF8\xE8\xE1\xEA\xE0: {<x>}\r\n"});
 
-    // A day without its folder, or a file that cannot be written, loses the line and nothing else.
+    // A file that cannot be written loses the line and nothing else; a day without its folder gets one.
     files.obstruct("ARH/2031_03/14_03/Tele.DAT");
     logs.Zapis_Tele("Гроза");
     TekVremya = clock.now();
     logs.Zapis_Tele("Гроза");
-    EXPECT_FALSE(dayFolder(archive, TekVremya.date()).exists());
+    EXPECT_EQ(readFile(dayFolder(archive, TekVremya.date()).file("Tele.DAT")), line);
 }
 
 } // namespace

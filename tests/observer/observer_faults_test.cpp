@@ -2,6 +2,9 @@
 #include "tests/support/observer_rig.h"
 #include "tests/support/small_disk.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace nuvra::observer {
 namespace {
 
@@ -120,6 +123,75 @@ TEST(ObserverFaults, ADayFileLockedAtTheStartEndsItWithAMessageAndTheNextStartGo
     ASSERT_TRUE(rig.start());
     rig.clock.advance(15s);
     EXPECT_THAT(rowTimes(rig, "2031-03-14 10:15:45", "2031-03-14 10:15:55"), SizeIs(RowsPerBatch));
+}
+
+/// The names of the files in the day's folder.
+QStringList dayFiles(const ObserverRig& rig) {
+    return QDir{rig.files.path("BASE/" + QString{Today})}.entryList(QDir::Files, QDir::Name);
+}
+
+// Something removes the day's folder, its month's or the database alone while the station runs: by the next batch
+// they are made again, the database as at start with its Kurs row, and the day's rows, journal and logs go on in them.
+// A file that cannot be made while the template is spoiled is told once and made as soon as it can be.
+TEST(ObserverFaults, ARemovedDayFolderOrFileIsMadeAgainAndTheDayGoesOnInIt) {
+    struct Case {
+        const char* removed;
+        bool spoiledTemplate;
+    };
+    const QString day = "BASE/" + QString{Today};
+    for (const auto& [removed, spoiledTemplate] :
+         {Case{"BASE/2031_03/14_03", false}, Case{"BASE/2031_03", false}, Case{"BASE/2031_03/14_03/tesk2.mdb", false},
+          Case{"BASE/2031_03/14_03", true}}) {
+        SCOPED_TRACE(std::string{removed} + (spoiledTemplate ? ", template spoiled" : ""));
+        ObserverRig rig{"2031-03-14 10:13:50"};
+        rig.set("Write_DAT_Files", "1");
+        ASSERT_TRUE(rig.start());
+        rig.runUntil("2031-03-14 10:14:05");
+        const QStringList logs = dayFiles(rig);
+        ASSERT_THAT(logs, testing::Contains("mdvSr10min.DAT"));
+        const QByteArray goodTemplate = rig.files.read("tesk2.mdb");
+        if (spoiledTemplate) rig.files.write("tesk2.mdb", QByteArray{"Standard letter"}.repeated(500));
+        RedTexts red{rig.panel().LabelMSG};
+
+        rig.files.remove(removed);
+        rig.runUntil("2031-03-14 10:14:06");
+        EXPECT_TRUE(QFileInfo{rig.files.path(day)}.isDir()) << "the next pass makes it, before any file needs it";
+        rig.files.remove(removed);
+        rig.station().journal.ZapisGurnal("Запись между проходами"); // as an event handler writes, before any pass
+        rig.runUntil("2031-03-14 10:14:59");
+        if (spoiledTemplate) {
+            EXPECT_THAT(red.faults(),
+                        ElementsAre(Holds("нет записи в базу данных: file is encrypted or is not a database (" +
+                                          rig.files.path("tesk2.mdb") + ")")));
+            EXPECT_FALSE(rig.files.has(ObserverRig::databaseOf(Today)));
+            rig.files.write("tesk2.mdb", goodTemplate);
+        }
+        rig.runUntil("2031-03-14 10:16:05");
+
+        const QString file = rig.files.path(ObserverRig::databaseOf(Today));
+        const QString since = spoiledTemplate ? "2031-03-14 10:15:00" : "2031-03-14 10:14:15";
+        const QString told = spoiledTemplate ? "file is encrypted or is not a database"
+                                             : "Неисправность: пропал файл базы данных " + file + ", открыт новый";
+        EXPECT_THAT(red.faults(), ElementsAre(Holds(told)));
+        EXPECT_THAT(rig.rows(Today, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+                    ElementsAre("Kurs", "NGO_MDV_RVR", "OsnZnacheniya", "SystemWork", "VeterZnacheniya"));
+        EXPECT_THAT(rig.rows(Today, "SELECT * FROM Kurs"), ElementsAre(since + "|250"));
+        EXPECT_THAT(rig.rows(Today, "SELECT count(*) FROM SystemWork"), ElementsAre("0"));
+        // Every batch from the first one that found the file gone: 10:14:15 to 10:16:00, or from 10:15:00.
+        EXPECT_THAT(rowTimes(rig, "2031-03-14 00:00:00", "2031-03-14 23:59:59"),
+                    SizeIs((spoiledTemplate ? 5 : 8) * RowsPerBatch));
+        EXPECT_THAT(rowTimes(rig, since, since), SizeIs(RowsPerBatch));
+
+        const QStringList journal = rig.journal(Today);
+        EXPECT_THAT(journal, testing::Contains("10:14:06 Запись между проходами"));
+        EXPECT_THAT(journal.filter("Неисправность"), SizeIs(1));
+        for (const QString& log : logs)
+            EXPECT_THAT(dayFiles(rig), testing::Contains(log));
+        EXPECT_THAT(QString::fromLatin1(rig.files.read(day + "/mdvSr10min.DAT")).toStdString(),
+                    testing::HasSubstr("10:16:00;"));
+        EXPECT_EQ(rig.ending, std::nullopt);
+        EXPECT_EQ(rig.panel().DaTime.caption(), "14.03.2031 10:16:05");
+    }
 }
 
 // The adapters of the first wind kit (COM3) and of the shared line (COM1) are pulled for two minutes.
