@@ -84,28 +84,32 @@ if [[ ${LINES_BACK_STATION:-} ]]; then
         back=$(station_fake_seconds)
         station_simulator
         simulator=$station_pid
-        verdict=()
-        for program in display forecaster; do
-            result=ok
-            until heard_beyond "$program" "${restored[$program]}" && holds_its_terminal "$program"; do
-                if (($(station_fake_seconds) - back > bound)); then
-                    result="FAILED (holds $(terminals "$program"), its link leads to $(readlink -f \
+        # Both programs are watched at once, each until it hears again or the bound has passed.
+        declare -A result=()
+        while [[ -z ${result[display]:-} || -z ${result[forecaster]:-} ]]; do
+            elapsed=$(($(station_fake_seconds) - back))
+            for program in display forecaster; do
+                [[ -z ${result[$program]:-} ]] || continue
+                if heard_beyond "$program" "${restored[$program]}" && holds_its_terminal "$program"; then
+                    result[$program]="ok in $elapsed s"
+                elif ((elapsed > bound)); then
+                    result[$program]="FAILED (holds $(terminals "$program"), its link leads to $(readlink -f \
                         "$folder/simulator/links/${link[$program]}"), journalled the loss $(($(journalled \
                         "$program" Потеряна) - lost[$program])) times)"
-                    break
                 fi
-                sleep 0.5
             done
-            if [[ $result == ok ]]; then
-                result="ok in $(($(station_fake_seconds) - back)) s"
-            else
+            sleep 0.5
+        done
+        verdict=()
+        for program in display forecaster; do
+            if [[ ${result[$program]} == FAILED* ]]; then
                 # Started again, so that the next round finds it hearing.
                 station_kill "${pid[$program]}"
                 before=$(journalled "$program" Установлена)
                 launch "$program"
                 await_hearing "$program" "$before"
             fi
-            verdict+=("${executable[$program]} $result")
+            verdict+=("${executable[$program]} ${result[$program]}")
         done
         echo "round $round: ${verdict[0]}; ${verdict[1]}"
     done
