@@ -60,7 +60,7 @@ Dispatcher::Dispatcher(const Platform& platform)
                                                                               onReceive(frame);
                                                                           }},
       Timer1{platform.clock, [this] { tick(); }}, Timer4{platform.clock, [this] { m_sounds.PlayWav("izmQNH.wav"); }},
-      m_blinkQNH{panel.LabZ[24], panel.Frame5, m_sounds, platform.clock} {
+      m_blinkQNH{panel.LabZ[24], panel.Frame5, m_sounds, platform.clock}, m_watch{m_line, platform.clock, LinkTimeout} {
     connect(&m_line, &ObserverLine::received, this, [this](const QByteArray& bytes) { m_reception.receive(bytes); });
     connect(&m_line, &ObserverLine::openFailed, this, [this](int number) { notices.ShowMSG(noticePort(number)); });
     connect(&panel.Command1, &Button::clicked, this, &Dispatcher::exit);
@@ -203,17 +203,14 @@ void Dispatcher::rollHour() {
     }
 }
 
-// The watchdog counts on the monotonic clock: the frames themselves move the wall clock.
 void Dispatcher::watchLink() {
-    if (!m_lastFrame || m_platform.clock.uptime() - *m_lastFrame <= LinkTimeout) return;
+    if (!m_watch.lost()) return;
     const QString lost = m_lastFrameTime.toString("hh:mm:ss");
     panel.Messa.setBackColor(shade::LostLink);
     panel.Messa.setText("Связь потеряна в " + lost + " Отображаются последние полученные данные");
     panel.Messa.setVisible(true);
     m_sounds.beep(LostLinkBeeps);
     m_journal.ZapisGurnalNET(lost + " Потеряна cвязь c АРМ наблюдателя," + " отображаются последние данные.");
-    m_line.reopen();
-    m_lastFrame.reset();
 }
 
 void Dispatcher::onReceive(const QByteArray& frame) {
@@ -232,7 +229,7 @@ void Dispatcher::showFrame(const QString& text) {
     Fields fields{payload};
     const DateTime stamp = readStamp(fields.next());
     if (m_settings.OdnaMinuta == 1 && stamp.second() != 0) {
-        if (readable && m_lastFrame) keepLinkAlive(); // the link lives, but nothing is shown
+        if (readable && m_watch.isUp()) keepLinkAlive(); // the link lives, but nothing is shown
         return;
     }
     // A frame that cannot be read whole is no sign of a live link, though what it holds before the fault is shown.
@@ -256,12 +253,12 @@ void Dispatcher::showFrame(const QString& text) {
 }
 
 void Dispatcher::keepLinkAlive() {
-    m_lastFrame = m_platform.clock.uptime();
+    m_watch.heard();
     m_lastFrameTime = now();
 }
 
 void Dispatcher::linkRestored() {
-    if (!m_lastFrame) {
+    if (!m_watch.isUp()) {
         panel.Messa.setVisible(false);
         m_journal.ZapisGurnalNET(timeNow() + " Установлена cвязь c АРМ наблюдателя," + " отображаются текущие данные.");
     }

@@ -4,6 +4,7 @@
 #include "common/calendar.h"
 #include "common/connection_journal.h"
 #include "common/frame_reception.h"
+#include "common/link_watch.h"
 #include "common/notices.h"
 #include "common/observer_line.h"
 #include "common/settings_file.h"
@@ -88,11 +89,11 @@ private:
     Timer Timer4;       // the QNH sound, half a second after the change
     Blinker m_blinkQNH; // with PlayBeep, in place of the sound
 
-    bool m_started = false;              // frames are handled only once start-up is done
-    bool m_bothFrames = true;            // F10
-    std::optional<Duration> m_lastFrame; // VremyaPoslKadra, on the monotonic clock; none while the link is down
-    DateTime m_lastFrameTime;            // the time of the last accepted frame by the clock, for the loss notice
-    QDate m_journalDay;                  // the day of the connection journal in use
+    bool m_started = false;   // frames are handled only once start-up is done
+    bool m_bothFrames = true; // F10
+    LinkWatch m_watch;        // VremyaPoslKadra, on the monotonic clock
+    DateTime m_lastFrameTime; // the time of the last accepted frame by the clock, for the loss notice
+    QDate m_journalDay;       // the day of the connection journal in use
 
 public:
     ArchiveView view{viewPanel,           m_archive,  kalendar,         notices,  windows,

@@ -132,17 +132,14 @@ const Snapshot* Forecaster::freshSnapshot() const {
     return m_FlagSvyazNabl && m_snapshot ? &*m_snapshot : nullptr;
 }
 
-// The count runs on the monotonic clock: frames move the wall clock, and so may the operator.
 void Forecaster::watchLink() {
-    if (!m_lastFrame || m_platform.clock.uptime() - *m_lastFrame <= LinkTimeout) return;
+    if (!m_watch.lost()) return;
     const QString last = m_VremyaPoslKadra.toString("hh:mm:ss");
     m_sounds.beep(3);
     m_status.SetLabelMSG(color::Red, false,
                          last + " Потеряна cвязь c АРМ наблюдателя," + " отображаются последние данные");
     m_FlagSvyazNabl = false;
     m_journal.ZapisGurnalNET(last + " Потеряна cвязь c АРМ наблюдателя," + " отображаются последние данные." + CRLF);
-    m_lastFrame.reset();
-    m_line.reopen();
 }
 
 // The reply goes first: it says only that the frame arrived and what the forecaster handed back, and nothing that
@@ -174,7 +171,7 @@ void Forecaster::linkUp() {
                                  CRLF);
         m_status.SetLabelMSG(color::LightGreen, false, LinkUp);
     }
-    m_lastFrame = m_platform.clock.uptime();
+    m_watch.heard();
     m_VremyaPoslKadra = now();
 }
 

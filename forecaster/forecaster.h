@@ -4,6 +4,7 @@
 #include "common/calendar.h"
 #include "common/connection_journal.h"
 #include "common/frame_reception.h"
+#include "common/link_watch.h"
 #include "common/notices.h"
 #include "common/observer_line.h"
 #include "common/sound_queue.h"
@@ -131,10 +132,10 @@ private:
     Timer Timer1;
     Blinker m_blinkQNH;
 
-    bool m_started = false;              // frames are handled only once the start-up is done
-    bool m_FlagSvyazNabl = false;        // the link with the observer is up
-    std::optional<Duration> m_lastFrame; // on the monotonic clock; none while the link is down
-    DateTime m_VremyaPoslKadra;          // the last accepted frame by the wall clock, for the loss's record
+    bool m_started = false; // frames are handled only once the start-up is done
+    LinkWatch m_watch{m_line, m_platform.clock, LinkTimeout};
+    bool m_FlagSvyazNabl = false; // the link with the observer is up
+    DateTime m_VremyaPoslKadra;   // the last accepted frame by the wall clock, for the loss's record
 };
 
 } // namespace nuvra::forecaster

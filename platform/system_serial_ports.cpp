@@ -2,7 +2,12 @@
 
 #include "platform/operating_system.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 namespace nuvra {
 namespace {
@@ -18,7 +23,13 @@ QSerialPort::Parity toQt(Parity parity) {
 
 class SystemSerialPort final : public SerialPort {
 public:
-    explicit SystemSerialPort(QString device) : m_device{std::move(device)} {}
+    explicit SystemSerialPort(QString device) : m_device{std::move(device)} {
+        connect(&m_linkWatch, &QTimer::timeout, this, [this] {
+            if (linkLeadsHere()) return;
+            m_linkWatch.stop();
+            emit vanished();
+        });
+    }
 
     bool open() override {
         // A fresh object each time: Qt would apply the settings of the last opening, and fail where one is refused.
@@ -30,10 +41,16 @@ public:
                 error == QSerialPort::WriteError)
                 emit vanished();
         });
+        // A link may come to lead elsewhere while the port is open: an adapter plugged in again may come back as
+        // another device under the same link, and a pseudo-terminal's link is made anew with its terminal, while the
+        // number of the old terminal goes to whichever program asks for one next. The port then counts as vanished,
+        // so that it is opened again through the link.
+        if (QFileInfo{m_device}.isSymLink()) m_linkWatch.start(LinkCheckInterval);
         return true;
     }
 
     void close() override {
+        m_linkWatch.stop();
         m_port->disconnect(this);
         if (m_port->isOpen()) m_port->close();
     }
@@ -54,8 +71,18 @@ public:
     qint64 bytesWaitingToLeave() const override { return m_port->bytesToWrite(); }
 
 private:
+    static constexpr std::chrono::seconds LinkCheckInterval{1};
+
+    bool linkLeadsHere() const {
+        struct stat held {};
+        struct stat linked {};
+        return m_port->isOpen() && fstat(static_cast<int>(m_port->handle()), &held) == 0 &&
+               stat(QFile::encodeName(m_device).constData(), &linked) == 0 && held.st_rdev == linked.st_rdev;
+    }
+
     QString m_device;
     std::unique_ptr<QSerialPort> m_port = std::make_unique<QSerialPort>();
+    QTimer m_linkWatch; // runs while a port reached through a link is open
 };
 
 } // namespace

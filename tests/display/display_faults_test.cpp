@@ -129,6 +129,43 @@ TEST(DisplayFaults, APulledAdapterIsToldOnceAndTheLineComesBackWithIt) {
     EXPECT_THAT(rig.reader->read, testing::SizeIs(1));
 }
 
+// The port opens on a path where no frame is heard, at the start or after a loss: it is opened again after each
+// further 70 s without a frame, and the first opening that hears shows the frames again. The loss and the restored link
+// are journalled once.
+TEST(DisplayFaults, APortThatHearsNothingIsOpenedAgainUntilFramesCome) {
+    const QString Restored = "Установлена cвязь c АРМ наблюдателя, отображаются текущие данные.";
+    const QString Lost = "Потеряна cвязь c АРМ наблюдателя, отображаются последние данные.";
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "at the start" : "after a loss");
+        DisplayRig rig;
+        MemoryPorts::Wire& wire = rig.ports.wires[2];
+        wire.deaf = atStart;
+        ASSERT_TRUE(rig.start());
+        if (!atStart) {
+            rig.send(withSpeed("4 м/с"));
+            wire.deaf = true;
+            rig.clock.advance(72s);
+            EXPECT_EQ(rig.panel().Messa.backColor(), shade::LostLink);
+        }
+        for (int silence = 1; silence <= 3; ++silence) {
+            const int opens = wire.opens;
+            rig.send(withSpeed("5 м/с")); // the observer speaks, but not on the terminal that the port found
+            rig.clock.advance(72s);
+            EXPECT_GT(wire.opens, opens) << silence;
+        }
+        EXPECT_NE(rig.panel().Lisva[5].caption(), "5 м/с");
+        wire.deaf = false;
+        rig.clock.advance(72s);
+        rig.send(withSpeed("6 м/с"));
+        EXPECT_EQ(rig.panel().Lisva[5].caption(), "6 м/с");
+        EXPECT_NE(rig.panel().Messa.backColor(), shade::LostLink);
+        const QString journal = rig.journal(rig.clock.now().date());
+        EXPECT_EQ(journal.count(Restored), atStart ? 1 : 2);
+        EXPECT_EQ(journal.count(Lost), atStart ? 0 : 1);
+        EXPECT_THAT(rig.reader->read, testing::IsEmpty());
+    }
+}
+
 // The wall clock moved under the running display, by the operator or by the observer's frames: each frame after it
 // is shown and filed under the hour of the new time.
 TEST(DisplayFaults, AClockMovedEitherWayGoesOnShowingAndFiling) {

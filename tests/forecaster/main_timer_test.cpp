@@ -115,5 +115,40 @@ TEST(ForecasterTimer, ALostLinkReopensThePortAndTriesUntilItOpens) {
     EXPECT_EQ(rig.written(), replyBytes("[OK;]"));
 }
 
+// After the loss the port opens on a path where no frame is heard; it is opened again at each further minute without a
+// frame, and the first opening that hears brings the link back. The loss and the restored link are journalled once.
+TEST(ForecasterTimer, APortThatHearsNothingIsOpenedAgainUntilFramesCome) {
+    ForecasterRig rig{"2031-03-14 10:00:00"};
+    ASSERT_TRUE(rig.start());
+    rig.send(FrameContent{});
+    rig.wire().deaf = true;
+    rig.clock.advance(60s);
+    rig.speaker.heard.clear(); // the sounds of the first frame
+    rig.clock.advance(1s);     // more than 60 s without a frame: lost, and the port opened again
+    EXPECT_FALSE(rig.program->FlagSvyazNabl());
+    ASSERT_TRUE(rig.wire().openPort);
+    for (int silentMinute = 1; silentMinute <= 3; ++silentMinute) {
+        const int opens = rig.wire().opens;
+        rig.send(FrameContent{}); // the observer speaks, but not on the terminal that the port found
+        EXPECT_FALSE(rig.program->FlagSvyazNabl());
+        rig.clock.advance(61s);
+        EXPECT_EQ(rig.wire().opens, opens + 1) << silentMinute;
+    }
+    rig.wire().deaf = false;
+    rig.send(FrameContent{});
+    EXPECT_FALSE(rig.program->FlagSvyazNabl()) << "the port found before still hears nothing";
+    rig.clock.advance(61s);
+    rig.written();
+    rig.send(FrameContent{});
+    EXPECT_TRUE(rig.program->FlagSvyazNabl());
+    EXPECT_EQ(rig.written(), replyBytes("[OK;]"));
+    EXPECT_EQ(rig.panel().LabelMSG[0].caption(), "Установлена cвязь c АРМ наблюдателя, отображаются текущие данные.");
+    const QString journal = rig.journal(QDate{2031, 3, 14});
+    EXPECT_EQ(journal.count(LostAt10), 1);
+    EXPECT_EQ(journal.count("Установлена cвязь c АРМ наблюдателя, отображаются текущие данные.\r\n"), 2)
+        << "at the first frame, and once again";
+    EXPECT_EQ(rig.speaker.heard.count("beep"), 3);
+}
+
 } // namespace
 } // namespace nuvra::forecaster

@@ -125,6 +125,19 @@ TEST_F(SerikaOnPseudoTerminal, APortThatVanishesIsReopenedWithItsSettings) {
     EXPECT_EQ(line.skReadComm(), "pong");
 }
 
+// The link is made anew to another terminal while the old one still stands, as a restarted simulator does: the port
+// leaves the old terminal, and after the pause of a vanished port it has the new one.
+TEST_F(SerikaOnPseudoTerminal, APortWhoseLinkComesToLeadElsewhereIsReopenedThroughIt) {
+    ASSERT_TRUE(QFile::remove(files.path("adapter")));
+    const FarEnd other{files.path("adapter")};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line.skWriteComm("lost"); }));
+    clock.advance(Serika::ReopenInterval);
+    EXPECT_TRUE(line.skWriteComm("ping"));
+    // The new terminal's number may have been another's, and what still writes to that number is heard here too.
+    QByteArray heard;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (heard += other.receive(1)).contains("ping"); }));
+}
+
 TEST_F(SerikaOnPseudoTerminal, AMissingOrBusyPortStaysClosed) {
     for (const int number : {3, 4}) {
         Serika other{ports, clock};

@@ -18,6 +18,8 @@ public:
     bool open() override {
         if (!m_wire || m_wire->absent || std::exchange(m_wire->inUse, true)) return false;
         m_wire->openPort = this;
+        m_wire->openPortHears = !m_wire->deaf;
+        ++m_wire->opens;
         return true;
     }
     // A port without a wire never opened, but the program may still close it, as it may a real one.
@@ -77,7 +79,7 @@ void Sandbox::copySample(const QString& program, const QString& into) const {
 }
 
 void MemoryPorts::Wire::answer(const QByteArray& bytes) const {
-    if (openPort) emit openPort->received(bytes);
+    if (openPort && openPortHears) emit openPort->received(bytes);
 }
 
 void MemoryPorts::Wire::vanish() {

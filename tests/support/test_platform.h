@@ -39,9 +39,14 @@ public:
         bool refusesSettings = false;
         bool inUse = false;
         bool absent = false; ///< the port cannot be opened, as when its adapter is pulled
+        /// A port opened meanwhile hears nothing for as long as it stays open, as one whose path led to another
+        /// terminal; only an opening after this is cleared hears the far end.
+        bool deaf = false;
+        int opens = 0; ///< how many times the port was opened
         std::optional<LineSettings> settings;
         QByteArray sent;
         SerialPort* openPort = nullptr; ///< the program's end while it has the port open
+        bool openPortHears = false;
 
         /// The far end speaks: the bytes reach the program now.
         void answer(const QByteArray& bytes) const;
