@@ -40,7 +40,7 @@ public:
     void toggleRightFrame();
     /// Shift+1: the archive window.
     void openArchive() { view.open(); }
-    /// "X": the journal line, and the end.
+    /// "X", and the end that the system asks for: the journal line, and the end.
     void exit();
 
     /// A frame whose KS is right, from "{<" to ">}".

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     using namespace nuvra;
     using namespace nuvra::display;
 
-    const StationApplication application{argc, argv};
+    StationApplication application{argc, argv};
 
     Computer computer;
     Dispatcher dispatcher{computer.platform()};
@@ -28,10 +28,11 @@ int main(int argc, char* argv[]) {
     KalendarWindow kalendar{dispatcher.kalendar, &window};
     ArchiveWindow archive{dispatcher.viewPanel, &window, [&] { dispatcher.view.closed(); }};
     QObject::connect(&dispatcher.view, &ArchiveView::shownChanged, &archive, &ArchiveWindow::follow);
-    QObject::connect(&dispatcher, &Dispatcher::ended, [] { QApplication::exit(EXIT_SUCCESS); });
+    QObject::connect(&dispatcher, &Dispatcher::ended, [&application] { application.ended(EXIT_SUCCESS); });
 
     if (!dispatcher.start()) return EXIT_FAILURE;
     if (application.terminated()) return *application.terminated(); // while start-up still waited for a notice
+    application.endInOrderOnRequest([&dispatcher] { dispatcher.exit(); });
     window.fillScreen();
     return QApplication::exec();
 }

@@ -48,7 +48,7 @@ public:
     /// The start-up: the settings, then the main window's preparation and the line. False when the program cannot
     /// work and must end.
     bool start();
-    /// "ВыXод": the journal line, and the end.
+    /// "ВыXод", and the end that the system asks for: the journal line, the archive's files, and the end.
     void exit();
 
     /// A frame whose KS is right, from "{<" to ">}".

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     using namespace nuvra;
     using namespace nuvra::forecaster;
 
-    const StationApplication application{argc, argv};
+    StationApplication application{argc, argv};
 
     Computer computer;
     Forecaster forecaster{computer.platform()};
@@ -27,10 +27,11 @@ int main(int argc, char* argv[]) {
     // Ready for the template editors, which nothing opens; the TAF editor has no owner window.
     const TrendTemplateWindow trendTemplate{forecaster.formTrend(), &window};
     const TafTemplateWindow tafTemplate{forecaster.formTAF(), nullptr};
-    QObject::connect(&forecaster, &Forecaster::ended, [] { QApplication::exit(EXIT_SUCCESS); });
+    QObject::connect(&forecaster, &Forecaster::ended, [&application] { application.ended(EXIT_SUCCESS); });
 
     if (!forecaster.start()) return EXIT_FAILURE;
     if (application.terminated()) return *application.terminated(); // while start-up still waited for a notice
+    application.endInOrderOnRequest([&forecaster] { forecaster.exit(); });
     window.fillScreen();
     return QApplication::exec();
 }

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     using namespace nuvra;
     using namespace nuvra::observer;
 
-    const StationApplication application{argc, argv};
+    StationApplication application{argc, argv};
 
     Computer computer;
     Observer observer{computer.platform()};
@@ -25,12 +25,13 @@ int main(int argc, char* argv[]) {
     KalendarWindow kalendar{observer.archive().kalendar(), &window};
     const InstrumentWindows instrumentWindows{observer.dialogs(), &window};
     const ReportEntryWindows reportEntryWindows{observer.entry(), &window};
-    QObject::connect(&observer, &Observer::ended, [](Observer::Ending ending) {
-        QApplication::exit(ending == Observer::Ending::ByOperator ? EXIT_SUCCESS : EXIT_FAILURE);
+    QObject::connect(&observer, &Observer::ended, [&application](Observer::Ending ending) {
+        application.ended(ending == Observer::Ending::InOrder ? EXIT_SUCCESS : EXIT_FAILURE);
     });
 
     if (!observer.Main()) return EXIT_FAILURE;
     if (application.terminated()) return *application.terminated(); // while start-up still waited for the observer
+    application.endInOrderOnRequest([&observer] { observer.exit(); });
     window.fillScreen();
     return QApplication::exec();
 }

@@ -7,10 +7,7 @@ namespace nuvra {
 StationApplication::StationApplication(int& argc, char** argv) : QApplication{argc, argv} {
     setQuitOnLastWindowClosed(false);
     applyStationLook();
-    connect(&m_termination, &Termination::requested, this, [this](int exitCode) {
-        m_terminated = exitCode;
-        exit(exitCode);
-    });
+    connect(&m_termination, &Termination::requested, this, [this](int exitCode) { m_requests.request(exitCode); });
 }
 
 } // namespace nuvra

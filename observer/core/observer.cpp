@@ -17,6 +17,8 @@
 #include "observer/reports/threshold_file.h"
 #include "platform/operating_system.h"
 
+#include <utility>
+
 namespace nuvra::observer {
 namespace {
 
@@ -140,8 +142,12 @@ void Observer::decideDayPhase() {
 }
 
 void Observer::askAndExit() {
-    if (m_exiting || !m_station.notices.AskMSG("Вы действительно хотите завершить работу НУВРА?")) return;
-    m_exiting = true;
+    if (!m_exiting && m_station.notices.AskMSG("Вы действительно хотите завершить работу НУВРА?")) exit();
+}
+
+// The question may still stand when the system asks for the end; its yes then finds the exit begun.
+void Observer::exit() {
+    if (std::exchange(m_exiting, true)) return;
     m_cycle.stop();
     // The visibility kits go back to their main bases. The exit waits, a little, for the request to leave.
     DeviceExchange& exchange = m_station.platform.devices;
@@ -157,7 +163,7 @@ void Observer::finishExit() {
     m_station.journal.ZapisGurnal("Окончили работу с системой");
     m_database.recordExit();
     m_database.close();
-    emit ended(Ending::ByOperator);
+    emit ended(Ending::InOrder);
 }
 
 } // namespace nuvra::observer

@@ -16,12 +16,16 @@ class Observer : public QObject {
     Q_OBJECT
 
 public:
-    enum class Ending { ByOperator, ByFailure };
+    enum class Ending { InOrder, ByFailure };
 
     explicit Observer(const Platform& platform);
 
     /// The start-up. False when the program cannot run; the observer has then been told why.
     [[nodiscard]] bool Main();
+
+    /// The exit button's steps after the observer's yes, whatever window is open: the end that the system asks for.
+    /// It ends with ended(); once begun, further calls do nothing.
+    void exit();
 
     Workstation& station() { return m_station; }
     DayDatabase& database() { return m_database; }

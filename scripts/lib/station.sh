@@ -57,7 +57,8 @@ station_ports() {
 }
 
 # station_start <executable> <folder> [VARIABLE=value...]: starts the program in its folder on the station's clock,
-# its output appended to <executable>.log there. Leaves its process id in station_pid.
+# its output appended to <executable>.log there. Leaves its process id in station_pid. The program has a session of
+# its own, so that a Ctrl+C or a closed terminal reaches only the script, which then ends each program in turn.
 station_start() {
     local program=$1 folder=$2
     shift 2
@@ -67,7 +68,7 @@ station_start() {
         [[ -z $station_libfaketime ]] ||
             clock=(LD_PRELOAD="$station_libfaketime" FAKETIME="@$(station_fake_time) x$station_rate")
         # With the clock's library loaded first, the sanitizers' run-time need not come first among the libraries.
-        exec env "${clock[@]}" \
+        exec setsid env "${clock[@]}" \
             ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
             LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$station_leaks" \
             "$@" "./$program" >>"$program.log" 2>&1
@@ -85,7 +86,8 @@ station_running() {
     [[ ${fields[1]} -eq $$ ]]
 }
 
-# station_stop <process id>: asks the program to end as a shutdown does, and kills it when it has not ended in 20 s.
+# station_stop <process id>: asks the program to end as a shutdown does, waits while it ends in order, and kills it
+# when it has not ended in 20 s. Leaves its exit status in station_status.
 station_stop() {
     local pid=$1 waited
     if station_running "$pid"; then
@@ -96,19 +98,31 @@ station_stop() {
         done
         ! station_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
     fi
-    wait "$pid" 2>/dev/null || true
+    station_status=0
+    wait "$pid" 2>/dev/null || station_status=$?
 }
 
-# station_kill <process id>: ends the program at once, as a power cut would, and forgets it.
-station_kill() {
+station_forget() {
     local i
-    ! station_running "$1" || kill -KILL "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
     for i in "${!station_started[@]}"; do [[ ${station_started[i]} != "$1" ]] || unset 'station_started[i]'; done
     station_started=("${station_started[@]}")
 }
 
-# Last started, first ended: the programs go before their display and the simulator.
+# station_end <process id>: station_stop, and the program is forgotten.
+station_end() {
+    station_stop "$1"
+    station_forget "$1"
+}
+
+# station_kill <process id>: ends the program at once, as a power cut would, and forgets it.
+station_kill() {
+    ! station_running "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    station_forget "$1"
+}
+
+# Last started, first ended, each after the one before has ended: the programs go before their display and the
+# simulator, whose lines they still use while they end.
 station_end_all() {
     local i
     for ((i = ${#station_started[@]} - 1; i >= 0; i--)); do station_stop "${station_started[i]}"; done
@@ -120,7 +134,8 @@ station_screen() {
     local announcement=$station_folder/.screen-number number
     rm -f "$announcement"
     mkfifo "$announcement"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$announcement" 2>>"$station_folder/Xvfb.log" &
+    setsid Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
+        3>"$announcement" 2>>"$station_folder/Xvfb.log" &
     station_started+=($!)
     read -r number <"$announcement" || station_fail "Xvfb did not start; see $station_folder/Xvfb.log"
     rm "$announcement"

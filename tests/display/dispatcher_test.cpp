@@ -2,8 +2,10 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "tests/support/display_rig.h"
+#include "tests/support/system_requests.h"
 
 #include <clocale>
+#include <csignal>
 
 // The dispatcher's display as a whole: its start, its link to the observer, its clock and its days.
 namespace nuvra::display {
@@ -69,15 +71,24 @@ TEST(Dispatcher, ReadsAndWritesNumbersWithADecimalPoint) {
     EXPECT_THAT(rig.reader->read, IsEmpty());
 }
 
-TEST(Dispatcher, JournalsItsStartAndItsEnd) {
-    DisplayRig rig;
-    ASSERT_TRUE(rig.start());
-    bool ended = false;
-    QObject::connect(rig.program.get(), &Dispatcher::ended, [&] { ended = true; });
-    rig.clock.advance(90s);
-    rig.panel().Command1.click();
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(rig.journal(rig.clock.now().date()), QString{StartedRecord} + "10:16:30 Закончили работу с системой.");
+TEST(Dispatcher, JournalsItsStartAndItsEndByTheExitButtonOrTheSystemsRequest) {
+    for (const bool requested : {false, true}) {
+        DisplayRig rig;
+        ASSERT_TRUE(rig.start());
+        SystemRequests system{*rig.program};
+        rig.clock.advance(90s);
+        if (requested) {
+            system.request(128 + SIGTERM);
+            system.request(128 + SIGINT); // once more: the event loop ends at once, and nothing is written
+        } else {
+            rig.panel().Command1.click();
+        }
+        const std::vector<int> loopEnds =
+            requested ? std::vector{128 + SIGTERM, 128 + SIGINT} : std::vector{EXIT_SUCCESS};
+        EXPECT_EQ(system.loopEnds, loopEnds);
+        EXPECT_EQ(rig.journal(rig.clock.now().date()),
+                  QString{StartedRecord} + "10:16:30 Закончили работу с системой.");
+    }
 }
 
 TEST(Dispatcher, ShowsAFrameAndLosesTheLinkAfterSeventySecondsWithoutOne) {

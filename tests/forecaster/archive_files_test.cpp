@@ -1,9 +1,11 @@
 #include "forecaster/archive.h"
 #include "tests/support/forecaster_rig.h"
+#include "tests/support/system_requests.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/testing.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 
 namespace nuvra::forecaster {
@@ -507,6 +509,37 @@ TEST(ForecasterArchive, StoresWhatTheScreenShowedNothingWithoutTheLinkAndReadsIt
     rig.panel().Command1.click();
     EXPECT_EQ(minutesOf(rig, "14_09.3AM"), window);
     EXPECT_EQ(rig.files.read("BASE/2031_03/ALLmonth.TCH"), month);
+}
+
+TEST(ForecasterArchive, TheSystemsRequestWritesTheWindowsMinutesAndTheHoursRecordAsTheExitButtonDoes) {
+    for (const bool requested : {false, true}) {
+        ForecasterRig rig{"2031-03-14 13:30:00"};
+        ASSERT_TRUE(rig.start());
+        SystemRequests system{*rig.program};
+        sendUntil(rig, withQfe("1001.4"), "2031-03-14 13:47:20"); // the last at 13:47:15, the link up
+        if (requested)
+            system.request(128 + SIGTERM);
+        else
+            rig.panel().Command1.click();
+
+        EXPECT_EQ(system.loopEnds, std::vector{requested ? 128 + SIGTERM : EXIT_SUCCESS});
+        EXPECT_TRUE(rig.journal(rig.clock.now().date()).endsWith("13:47:30 Закончили работу с системой.\r\n"))
+            << requested;
+        // 13:31 to 13:46 hold the frame; from the minute of the end, 13:47, on the slots read as minutes without data.
+        const QByteArray window = minutesOf(rig, "14_12.3AM");
+        ASSERT_EQ(window.size(), 180 * 120);
+        for (int slot = 0; slot < 180; ++slot) {
+            QByteArray expected = emptyMinuteBytes();
+            if (slot >= 91 && slot <= 106) expected = frameMinuteBytes(1001.4F);
+            if (slot == 107) expected = frameMinuteBytes(0);
+            EXPECT_EQ(record(window, slot + 1, 120), expected) << requested << " " << slot;
+        }
+        const QByteArray month = rig.files.read("BASE/2031_03/ALLmonth.TCH");
+        ASSERT_EQ(month.size(), 770 * 45);
+        for (int index = 1; index <= 770; ++index)
+            EXPECT_EQ(record(month, index, 45), index == 13 * 24 + 13 + 1 ? frameHourBytes(1001.4F) : blankHourBytes())
+                << requested << " " << index;
+    }
 }
 
 TEST(ForecasterArchive, AClockMovedByTheFramesKeepsEachWindowsMinutesInItsOwnFile) {

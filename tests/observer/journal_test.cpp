@@ -44,7 +44,7 @@ TEST(Journal, WhatWaitsIsTriedOnceMoreAsTheProgramEnds) {
     rig.person->saysYes = true;
     rig.panel().CommandExit.click();
     rig.clock.advance(3s); // the visibility kits' last switch leaves first
-    ASSERT_EQ(rig.ending, Observer::Ending::ByOperator);
+    ASSERT_EQ(rig.ending, Observer::Ending::InOrder);
     EXPECT_THAT(rig.journal(Today), IsEmpty());
 
     rig.files.remove(TodaysFile);

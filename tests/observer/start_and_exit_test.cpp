@@ -1,9 +1,12 @@
 #include "platform/system_clock.h"
 #include "tests/support/observer_rig.h"
+#include "tests/support/system_requests.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
@@ -11,6 +14,21 @@ namespace nuvra::observer {
 namespace {
 
 constexpr auto Today = "2031_03/14_03";
+constexpr int Term = 128 + SIGTERM;
+constexpr int Interrupt = 128 + SIGINT;
+
+/// The second end's reserve visibility kit is an ФИ-1 on line 8, whose switch unit hears which places measure on
+/// their reserve bases; it answers nothing here.
+void withSwitchedReserveKit(ObserverRig& rig) {
+    rig.set("Kolizmerit", "2", "DATCHIK_MDV2");
+    rig.set("Istochnik_dannih1", "Imit", "DATCHIK_MDV2");
+    rig.set("Istochnik_dannih2", "ФИ-1", "DATCHIK_MDV2");
+    rig.files.write("IZMERIT/MDV2R.KOM", "Port=8,Baud=1200,Bits=8,DTR=0\n"
+                                         "KOM=0\nKADR=0\nSend=?\nAnswer=!1234X\nPause1=100\nENDKADR\nENDKOM\n"
+                                         "KOM=1\nKADR=0\nSend=R2\nAnswer=!OKX\nPause1=100\nDEL=3\nENDKADR\n"
+                                         "KADR=1\nSend=M2\nAnswer=!OKX\nPause1=100\nDEL=-3\nENDKADR\nENDKOM\n");
+    rig.ports.wires[8] = {};
+}
 
 } // namespace
 
@@ -30,7 +48,7 @@ TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
     rig.panel().CommandExit.click();
     rig.clock.advance(1min);
 
-    EXPECT_EQ(rig.ending, Observer::Ending::ByOperator);
+    EXPECT_EQ(rig.ending, Observer::Ending::InOrder);
     EXPECT_EQ(rig.files.read("drive_c/Nuvra.sys"), "\"14.03.2031 10:15:09\"\r\n");
     EXPECT_THAT(rig.journal(Today), ElementsAre("10:15:00 Начали работу с системой",
                                                 "10:15:00 Автоматически установлено время суток - ДЕНЬ",
@@ -42,15 +60,7 @@ TEST(StartAndExit, TheSampleStartsWithoutANoticeAndEndsOnlyOnYes) {
 
 TEST(StartAndExit, TheVisibilityKitsAreSwitchedAtStartAndBackToTheirMainBasesBeforeTheEnd) {
     ObserverRig rig;
-    rig.set("Kolizmerit", "2", "DATCHIK_MDV2");
-    rig.set("Istochnik_dannih1", "Imit", "DATCHIK_MDV2");
-    rig.set("Istochnik_dannih2", "ФИ-1", "DATCHIK_MDV2");
-    // The switch unit hears which places measure on their reserve bases; it answers nothing here.
-    rig.files.write("IZMERIT/MDV2R.KOM", "Port=8,Baud=1200,Bits=8,DTR=0\n"
-                                         "KOM=0\nKADR=0\nSend=?\nAnswer=!1234X\nPause1=100\nENDKADR\nENDKOM\n"
-                                         "KOM=1\nKADR=0\nSend=R2\nAnswer=!OKX\nPause1=100\nDEL=3\nENDKADR\n"
-                                         "KADR=1\nSend=M2\nAnswer=!OKX\nPause1=100\nDEL=-3\nENDKADR\nENDKOM\n");
-    rig.ports.wires[8] = {};
+    withSwitchedReserveKit(rig);
     ASSERT_TRUE(rig.start());
     rig.clock.advance(1s);
     EXPECT_EQ(rig.ports.wires[8].sent, "R2"); // only the reserve kit of the second end is an ФИ-1
@@ -62,7 +72,76 @@ TEST(StartAndExit, TheVisibilityKitsAreSwitchedAtStartAndBackToTheirMainBasesBef
     EXPECT_EQ(rig.ending, std::nullopt); // until the request has left
     rig.clock.advance(3s);
     EXPECT_THAT(rig.ports.wires[8].sent, Holds("M2"));
-    EXPECT_EQ(rig.ending, Observer::Ending::ByOperator);
+    EXPECT_EQ(rig.ending, Observer::Ending::InOrder);
+}
+
+TEST(StartAndExit, TheSystemsRequestEndsAsTheYesDoesWithoutTheQuestionWhateverWindowIsOpen) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    SystemRequests system{*rig.program};
+    rig.runUntil("2031-03-14 10:15:07");
+    rig.panel().L_Vsr2m[End::First].click(); // the wind kits' window, over the main window
+    ASSERT_TRUE(rig.program->dialogs().form2.isActive());
+
+    system.request(Term);
+    rig.clock.advance(3s); // for the visibility kits' switch to leave, as after the yes
+
+    EXPECT_THAT(rig.person->read, IsEmpty());
+    EXPECT_EQ(rig.ending, Observer::Ending::InOrder);
+    EXPECT_EQ(system.loopEnds, std::vector{Term});
+    EXPECT_THAT(rig.journal(Today), ElementsAre("10:15:00 Начали работу с системой",
+                                                "10:15:00 Автоматически установлено время суток - ДЕНЬ",
+                                                "10:15:07 Окончили работу с системой"));
+    EXPECT_THAT(rig.rows(Today, "SELECT * FROM SystemWork"),
+                ElementsAre("2031-03-14 10:15:00|1", "2031-03-14 10:15:07|0"));
+}
+
+TEST(StartAndExit, ARequestWaitsForTheLastInstrumentRequestAsTheExitButtonDoesAndASecondEndsAtOnce) {
+    for (const bool second : {false, true}) {
+        ObserverRig rig;
+        withSwitchedReserveKit(rig);
+        ASSERT_TRUE(rig.start());
+        SystemRequests system{*rig.program};
+        rig.clock.advance(3s);
+
+        system.request(Term);
+        EXPECT_EQ(rig.ending, std::nullopt); // until the kit's switch has left
+        EXPECT_THAT(system.loopEnds, IsEmpty());
+        if (second) {
+            // The event loop ends at once, so the exit that waits writes nothing.
+            system.request(Interrupt);
+            EXPECT_EQ(system.loopEnds, std::vector{Interrupt});
+            EXPECT_EQ(rig.journal(Today).last(), "10:15:00 Автоматически установлено время суток - ДЕНЬ");
+            EXPECT_THAT(rig.rows(Today, "SELECT * FROM SystemWork"), ElementsAre("2031-03-14 10:15:00|1"));
+            continue;
+        }
+        rig.clock.advance(3s);
+        EXPECT_EQ(system.loopEnds, std::vector{Term});
+        EXPECT_EQ(rig.journal(Today).last().mid(9), "Окончили работу с системой");
+        const QStringList rows = rig.rows(Today, "SELECT * FROM SystemWork");
+        ASSERT_THAT(rows, SizeIs(2));
+        EXPECT_EQ(rows[0], "2031-03-14 10:15:00|1");
+        EXPECT_TRUE(rows[1].endsWith("|0")) << rows[1];
+    }
+}
+
+TEST(StartAndExit, ARequestWhileTheExitQuestionWaitsEndsOnceWhateverTheAnswer) {
+    ObserverRig rig;
+    ASSERT_TRUE(rig.start());
+    SystemRequests system{*rig.program};
+    rig.person->present = false;
+    QTimer::singleShot(0, [&] { // while the question holds the exit button's click
+        EXPECT_THAT(rig.person->read, ElementsAre("Вы действительно хотите завершить работу НУВРА?"));
+        system.request(Term);
+        rig.station().notices.reply(true); // the observer's yes comes after the request
+    });
+    rig.panel().CommandExit.click();
+    rig.clock.advance(3s);
+
+    EXPECT_EQ(system.loopEnds, std::vector{Term});
+    EXPECT_THAT(rig.journal(Today).filter("Окончили работу"), ElementsAre("10:15:00 Окончили работу с системой"));
+    EXPECT_THAT(rig.rows(Today, "SELECT * FROM SystemWork"),
+                ElementsAre("2031-03-14 10:15:00|1", "2031-03-14 10:15:00|0"));
 }
 
 TEST(StartAndExit, WhileAnotherWindowIsActiveTheExitButtonDoesNothing) {
@@ -128,11 +207,29 @@ TEST(StartAndExit, TheExecutableRunsAloneInAFolderOutlivesAKillAndEndsInOrderWhe
             program.waitForFinished();
             continue;
         }
-        program.terminate(); // as a shutdown: the program closes its files and returns, with no exit row
+        program.terminate(); // as a shutdown: the exit button's steps, without the question
         ASSERT_TRUE(program.waitForFinished(10'000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
+        EXPECT_EQ(program.exitCode(), Term);
     }
+
+    // The killed run left only its start; the one asked to end wrote its exit as the exit button does.
+    QStringList marks;
+    QStringList records;
+    QStringList days; // one, or two across a midnight
+    for (QDirIterator it{rig.files.path("BASE"), {"tesk2.mdb"}, QDir::Files, QDirIterator::Subdirectories};
+         it.hasNext();)
+        days += it.next().section('/', -3, -2);
+    days.sort();
+    for (const QString& day : days) {
+        for (const QString& row : rig.rows(day, "SELECT * FROM SystemWork"))
+            marks += row.section('|', 1);
+        for (const QString& record : rig.journal(day).filter("работу с системой"))
+            records += record.mid(9);
+    }
+    EXPECT_THAT(marks, ElementsAre("1", "1", "0"));
+    EXPECT_THAT(records,
+                ElementsAre("Начали работу с системой", "Начали работу с системой", "Окончили работу с системой"));
 }
 
 } // namespace nuvra::observer

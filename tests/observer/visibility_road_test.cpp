@@ -99,7 +99,7 @@ TEST(VisibilityRoad, TheUnitHearsAtStartWhichPlacesWorkOnTheirReserveTransmissom
     rig.panel().CommandExit.click();
     unit.serve(rig, 3s);
     EXPECT_EQ(unit.switches, (QStringList{"R0", "R1", "R2"}));
-    EXPECT_EQ(rig.ending, Observer::Ending::ByOperator);
+    EXPECT_EQ(rig.ending, Observer::Ending::InOrder);
 }
 
 } // namespace

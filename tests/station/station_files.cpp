@@ -20,6 +20,12 @@
 //                                     check, and for each of its tables and times the number of rows stored
 //   station-files check <program> <folder>
 //                                     every file under the program's folder that is read whole, which must be
+//   station-files rows <folder> <table>
+//                                     each row of the table in each day database of the observer's folder, its
+//                                     values joined by "|"
+//   station-files minutes <file>      the minutes of a forecaster's 3-hour file that hold data: the slot and the QFE
+//                                     of runway end 1
+//   station-files hours <file>        the written hours of a forecaster's month file: the index and the QFE
 //
 // A failure is told on the error output and ends with status 1.
 namespace {
@@ -42,6 +48,7 @@ QStringList filesUnder(const QString& folder, const QStringList& patterns) {
 
 QString text(const SqlValue& value) {
     if (const auto* number = std::get_if<qint64>(&value)) return QString::number(*number);
+    if (const auto* real = std::get_if<double>(&value)) return QString::number(*real);
     if (const auto* string = std::get_if<QString>(&value)) return *string;
     return {};
 }
@@ -88,6 +95,42 @@ int batches(const QString& folder) {
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int rows(const QString& folder, const QString& table) {
+    const QString password = IniFile::load(folder + "/Kova2_N.ini").text("KOVA_ALL", "DBPassword");
+    try {
+        for (const QString& path : filesUnder(folder, {"tesk2.mdb"}))
+            for (const SqlRow& row :
+                 Database{path, password}.query({QString{"SELECT * FROM \"%1\""}.arg(table)}).rows) {
+                QStringList values;
+                std::ranges::transform(row, std::back_inserter(values), text);
+                std::printf("%s\n", qPrintable(values.join('|')));
+            }
+    } catch (const DatabaseError& error) {
+        return failed(error.what());
+    }
+    return EXIT_SUCCESS;
+}
+
+int minutes(const QString& path) {
+    const std::optional<forecaster::Buf3Chasa> ring = forecaster::readFile3AM(path);
+    if (!ring) return failed("cannot read the 3-hour file " + path);
+    for (int slot = 0; slot < std::ssize(*ring); ++slot)
+        if ((*ring)[slot].hasData()) std::printf("%d %.1f\n", slot, double{(*ring)[slot].QFE[1]});
+    return EXIT_SUCCESS;
+}
+
+int hours(const QString& path) {
+    const std::optional<QByteArray> bytes = readFile(path);
+    constexpr int Length = forecaster::ChasZapisSinopt::Length;
+    if (!bytes || bytes->size() % Length != 0) return failed("cannot read the month file " + path);
+    for (qsizetype index = 1; index <= bytes->size() / Length; ++index) {
+        const auto hour =
+            forecaster::ChasZapisSinopt::fromBytes(QByteArrayView{*bytes}.sliced((index - 1) * Length, Length));
+        if (hour.isWritten()) std::printf("%lld %.1f\n", static_cast<long long>(index), double{hour.QFE});
+    }
+    return EXIT_SUCCESS;
+}
+
 // What another reader takes from a file: the forecaster's archive reads its 3-hour and month files only whole, the
 // outside reader of sensor.dat one whole record. The day journals are read by every program as they stand.
 int check(const QString& program, const QString& folder) {
@@ -125,5 +168,9 @@ int main(int argc, char* argv[]) {
     if (arguments.size() == 3 && arguments[1] == "journal") return journal(arguments[2]);
     if (arguments.size() == 3 && arguments[1] == "batches") return batches(arguments[2]);
     if (arguments.size() == 4 && arguments[1] == "check") return check(arguments[2], arguments[3]);
-    return failed("usage: station-files journal <file> | batches <folder> | check <program> <folder>");
+    if (arguments.size() == 4 && arguments[1] == "rows") return rows(arguments[2], arguments[3]);
+    if (arguments.size() == 3 && arguments[1] == "minutes") return minutes(arguments[2]);
+    if (arguments.size() == 3 && arguments[1] == "hours") return hours(arguments[2]);
+    return failed("usage: station-files journal <file> | batches <folder> | check <program> <folder> | "
+                  "rows <folder> <table> | minutes <file> | hours <file>");
 }
