@@ -24,6 +24,28 @@ station_init() {
     mkdir -p "$station_folder"
 }
 
+# station_check_folder <name> [<function>]: a new folder for a check of the station, left in station_check; when the
+# script ends, the station ends, and the folder is removed after a pass and kept after a failure, when the function,
+# if one is named, tells what it holds. Call it before station_init, with the folder that it leaves.
+station_check_folder() {
+    station_check=$(mktemp -d -t "$1.XXXXXX")
+    station_check_report=${2:-}
+    station_started=()
+    trap station_check_end EXIT
+    trap 'exit 130' INT TERM HUP
+}
+
+station_check_end() {
+    local status=$?
+    station_end_all
+    if ((status == 0)); then
+        rm -rf "$station_check"
+        return
+    fi
+    echo "The station's folder is kept: $station_check" >&2
+    [[ -z $station_check_report ]] || "$station_check_report"
+}
+
 station_fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -177,6 +199,17 @@ station_place_programs() {
     local link ports=()
     for link in "$station_folder"/simulator/links/COM*; do ports+=("${link##*/}=${link##*/}"); done
     station_ports observer "${ports[@]}"
+}
+
+# station_end_whole <station-files tool>: the programs' files read whole, the station ends, and no sanitizer of a
+# sanitize build reported a fault, the end included; fails otherwise.
+station_end_whole() {
+    local program
+    for program in observer display forecaster; do
+        "$1" check "$program" "$station_folder/$program" || station_fail "a file of the $program does not read whole"
+    done
+    station_end_all
+    station_sanitizer_reports || station_fail "a sanitizer reported a fault in a program (above)"
 }
 
 # What the sanitizers of a sanitize build reported in the programs' logs, the end included; fails when there is any.

@@ -15,20 +15,10 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/station.sh"
 bin=$(realpath "$1")
 files=$bin/station-files
-folder=$(mktemp -d -t station-end.XXXXXX)
 began=$(date +%s)
 
-finish() {
-    local status=$?
-    station_end_all
-    if ((status == 0)); then
-        rm -rf "$folder"
-        return
-    fi
-    echo "The station's folder is kept: $folder" >&2
-}
-trap finish EXIT
-trap 'exit 130' INT TERM HUP
+station_check_folder station-end
+folder=$station_check
 
 # By day, and early in an hour and in a 3-hour window, so that the run stays within both.
 station_init "$folder" "$bin" "$(realpath "$2")" "2031-03-14 09:40:00" 10
@@ -108,9 +98,5 @@ records=$(journal "$folder/observer/$day/GUR14_03.GUR" | tr '=' '\n')
 marks=$("$files" rows "$folder/observer" SystemWork | cut -d'|' -f2 | tr '\n' ' ')
 [[ $marks == "1 0 " ]] || station_fail "the observer's SystemWork holds the marks $marks, not a start and an exit"
 
-for program in observer display forecaster; do
-    "$files" check "$program" "$folder/$program" || station_fail "a file of the $program does not read whole"
-done
-station_end_all
-station_sanitizer_reports || station_fail "a sanitizer reported a fault in a program (above)"
+station_end_whole "$files"
 echo "passed: each program asked to end wrote its exit, the observer with its question open; $(($(date +%s) - began)) s"

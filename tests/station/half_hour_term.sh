@@ -10,24 +10,16 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/station.sh"
 bin=$(realpath "$1")
 files=$bin/station-files
-folder=$(mktemp -d -t station-run.XXXXXX)
 observer_journal=
 
-finish() {
-    local status=$?
-    station_end_all
-    if ((status == 0)); then
-        rm -rf "$folder"
-        return
-    fi
-    echo "The station's folder is kept: $folder" >&2
+report() {
     echo "--- the simulator's last lines" >&2
     tail -n 5 "$folder/simulator/simulator.log" >&2 || true
     echo "--- the observer's journal" >&2
     "$files" journal "$observer_journal" 2>&1 | tr '=' '\n' | tail -n 20 >&2 || true
 }
-trap finish EXIT
-trap 'exit 130' INT TERM HUP
+station_check_folder station-run report
+folder=$station_check
 
 # A few minutes before the term, by day: a night start would wait for the runway lights to be chosen.
 station_init "$folder" "$bin" "$(realpath "$2")" "2031-03-14 09:27:00" 4
@@ -91,9 +83,5 @@ station_wait 60 "the forecaster journalled the METAR" has "$forecaster_journal" 
 station_wait 60 "the forecaster journalled the MET REPORT with its TREND" \
     has "$forecaster_journal" "MET REPORT UKNN 140930Z .* NOSIG"
 
-for program in observer display forecaster; do
-    "$files" check "$program" "$folder/$program" || station_fail "a file of the $program does not read whole"
-done
-station_end_all
-station_sanitizer_reports || station_fail "a sanitizer reported a fault in a program (above)"
+station_end_whole "$files"
 echo "passed: the METAR of 09:30 sent, acknowledged and shown on both displays; the TREND handed back"

@@ -14,20 +14,10 @@ source "$(dirname "$0")/../../scripts/lib/station.sh"
 bin=$(realpath "$1")
 kills=$3
 files=$bin/station-files
-folder=$(mktemp -d -t station-kills.XXXXXX)
 began=$(date +%s)
 
-finish() {
-    local status=$?
-    station_end_all
-    if ((status == 0)); then
-        rm -rf "$folder"
-        return
-    fi
-    echo "The station's folder is kept: $folder" >&2
-}
-trap finish EXIT
-trap 'exit 130' INT TERM HUP
+station_check_folder station-kills
+folder=$station_check
 
 # By day, so that no start waits for the runway lights to be chosen, and well before midnight.
 station_init "$folder" "$bin" "$(realpath "$2")" "2031-03-14 08:00:00" 10
