@@ -49,7 +49,10 @@ std::optional<QString> readScrambledJournal(const QString& path) {
 }
 
 QString recordText(QString text, QChar end) {
-    return text.replace(end, QChar{0x00B7});
+    const qsizetype inside = text.endsWith(end) ? text.size() - 1 : text.size();
+    for (qsizetype at = 0; at < inside; ++at)
+        if (text[at] == end) text[at] = QChar{0x00B7};
+    return text;
 }
 
 QStringList completeRecords(const QString& text, QChar end) {

@@ -35,9 +35,10 @@ private:
 /// The text of a journal file; nothing when it cannot be read.
 std::optional<QString> readScrambledJournal(const QString& path);
 
-/// `text` as a record that `end` closes may hold it: each `end` in it becomes a middle dot "·", which Windows-1251
-/// has and which no report uses. Text from outside (a TREND, a radar message, a telegraph answer, a file name) can
-/// then neither close its record early nor begin a record of its own, and it still reads as it came.
+/// `text` as a record that `end` closes may hold it. A text's own last character is kept when it is `end`, as a
+/// report's end mark is; every other `end` in it becomes a middle dot "·", which Windows-1251 has and which no report
+/// uses. Text from outside (a TREND, a radar message, a telegraph answer, a file name) can then neither close its
+/// record early nor begin a record of its own, and it still reads as it came.
 QString recordText(QString text, QChar end);
 
 /// The records of a journal's text, each with the character `end` that closes it. Records are not otherwise

@@ -37,7 +37,8 @@ QString messageJournalPath(const Folder& archive, QDate day) {
     return dayFolder(archive, day).file("GUR" + day.toString("dd_MM") + ".GUR");
 }
 
-// The received reports come from outside: an "=" of theirs must not end the entry that holds them.
+// The received reports come from outside: an "=" inside one must not end the entry that holds it, while its own
+// closing "=" stays, so that the entry ends "==" as the report was sent.
 void MessageJournal::ZapisGurnalTelegr(const QString& text) {
     (void)m_file.append(GurnalTelegrPath, encode(m_now().toString("hh:mm:ss") + ' ' + recordText(text, '=') + "=\r\n"));
 }

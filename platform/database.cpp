@@ -48,6 +48,7 @@ Database::Database(QString path, const QString& password, IfMissing ifMissing) :
     const int opened = sqlite3_open_v2(m_path.toUtf8().constData(), &connection, flags, nullptr);
     m_connection.reset(connection);
     require(opened == SQLITE_OK);
+    require(sqlite3_busy_timeout(connection, static_cast<int>(LockWait.count())) == SQLITE_OK);
 
     if (!password.isEmpty()) {
         const QByteArray key = password.toUtf8();

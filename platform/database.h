@@ -19,10 +19,15 @@ public:
 };
 
 /// An open SQLCipher file; with an empty password, a plain SQLite file. Opening with a password takes tens of
-/// milliseconds, so keep the object. Nothing waits for another program's lock. Every failure throws DatabaseError.
+/// milliseconds, so keep the object. Every failure throws DatabaseError.
 class Database {
 public:
     enum class IfMissing { Fail, Create };
+
+    /// How long a statement waits for another connection's lock on the file before it fails: long enough for an
+    /// outside reader's ordinary read, a backup's or a report's. The lock is held in real time by another program, so
+    /// this is real time too, whatever the program's own clock says.
+    static constexpr Duration LockWait = std::chrono::seconds{3};
 
     Database(QString path, const QString& password, IfMissing ifMissing = IfMissing::Fail);
 

@@ -9,8 +9,9 @@ namespace nuvra::observer {
 
 /// The database file of each day, tesk2.mdb in the day's folder.
 ///
-/// Once a day's file is open, nothing here waits or throws: a failure is tried once, reported once for each outage, and
-/// left behind.
+/// Once a day's file is open, nothing here throws, and nothing waits but a statement that meets another program's lock
+/// on the file: up to Database::LockWait, short against the 15-second batch, so that a reader's passing lock only
+/// delays the batch. A failure is tried once, reported once for each outage, and left behind.
 class DayDatabase {
 public:
     explicit DayDatabase(Workstation& station) : m_station{station} {}

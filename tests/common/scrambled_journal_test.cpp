@@ -75,4 +75,22 @@ TEST(ScrambledJournal, RecordsEndAtEveryEndCharacterAndAnUnfinishedOneIsLeftOut)
         EXPECT_EQ(completeRecords(c.text, '='), c.records) << c.text.toStdString();
 }
 
+TEST(ScrambledJournal, ATextKeepsItsOwnClosingEndCharacterAndNoOtherCanEndItsRecord) {
+    const struct {
+        QString text;
+        QStringList records; // of the text stored with its closing "="
+    } cases[] = {
+        {"METAR UKXX 140930Z 14007MPS 0900 BKN006 M06/M08 Q1008=",
+         {"METAR UKXX 140930Z 14007MPS 0900 BKN006 M06/M08 Q1008=", "="}},
+        {"A=B=", {"A·B=", "="}},
+        {"a=\r\nb", {"a·\r\nb="}},
+        {"Принят тренд METAR от синоптика: NOSIG=09:59:00 Окончили работу с системой=",
+         {"Принят тренд METAR от синоптика: NOSIG·09:59:00 Окончили работу с системой=", "="}},
+        {"=", {"=", "="}},
+        {"", {"="}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(completeRecords(recordText(c.text, '=') + '=', '='), c.records) << c.text.toStdString();
+}
+
 } // namespace nuvra

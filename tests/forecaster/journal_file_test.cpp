@@ -32,10 +32,32 @@ TEST_F(MessageJournalFile, AppendsTimeTextAndAnEqualsSignInWindows1251) {
                              "10:05:07 Отправлен TREND для METAR: NOSIG=\r\n"}));
 }
 
-TEST_F(MessageJournalFile, AnEqualsSignOfAReceivedReportDoesNotEndItsEntry) {
-    journal.ZapisGurnalTelegr("METAR UUWW 140900Z=,09:00:00 METAR UUWW 140830Z 00000MPS CAVOK=");
-    EXPECT_EQ(journalEntries(text("14_03")),
-              QStringList{"09:05:07 METAR UUWW 140900Z· 09:00:00 METAR UUWW 140830Z 00000MPS CAVOK·="});
+TEST_F(MessageJournalFile, AReportKeepsItsOwnClosingEqualsSignAndOneInsideItEndsNoEntry) {
+    const struct {
+        QString text;
+        QString line; // as the file holds it
+        QString entry;
+    } cases[] = {
+        {"METAR UKXX 140930Z 14007MPS 0900 BKN006 M06/M08 Q1008=",
+         "09:05:07 METAR UKXX 140930Z 14007MPS 0900 BKN006 M06/M08 Q1008==\r\n",
+         "09:05:07 METAR UKXX 140930Z 14007MPS 0900 BKN006 M06/M08 Q1008=="},
+        {"MET REPORT UKXX 141020Z\r\nWIND RWY 13 TDZ 140/7MPS=",
+         "09:05:07 MET REPORT UKXX 141020Z\r\nWIND RWY 13 TDZ 140/7MPS==\r\n",
+         "09:05:07 MET REPORT UKXX 141020Z WIND RWY 13 TDZ 140/7MPS=="},
+        {"A=B=", "09:05:07 A·B==\r\n", "09:05:07 A·B=="},
+        {"METAR UUWW 140900Z=,09:00:00 METAR UUWW 140830Z CAVOK=",
+         "09:05:07 METAR UUWW 140900Z·,09:00:00 METAR UUWW 140830Z CAVOK==\r\n",
+         "09:05:07 METAR UUWW 140900Z· 09:00:00 METAR UUWW 140830Z CAVOK=="},
+        {"SPECIAL UUWW 140905Z=\r\n09:00:00 METAR UUWW 140830Z CAVOK",
+         "09:05:07 SPECIAL UUWW 140905Z·\r\n09:00:00 METAR UUWW 140830Z CAVOK=\r\n",
+         "09:05:07 SPECIAL UUWW 140905Z· 09:00:00 METAR UUWW 140830Z CAVOK="},
+    };
+    for (const auto& c : cases) {
+        files.remove("2031_03/14_03/GUR14_03.GUR");
+        journal.ZapisGurnalTelegr(c.text);
+        EXPECT_EQ(text("14_03"), c.line);
+        EXPECT_EQ(journalEntries(text("14_03")), QStringList{c.entry});
+    }
 }
 
 TEST_F(MessageJournalFile, KeepsEntriesThatTheFileRefusesAndWritesThemInOrderLater) {

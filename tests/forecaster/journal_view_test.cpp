@@ -78,6 +78,18 @@ TEST_F(JournalPage, ShowsTheDayWithOrWithoutTheTrendsHandedBack) {
     EXPECT_TRUE(view.GurnalPokazPath.endsWith("2031_03/14_03/GUR14_03.GUR"));
 }
 
+// A received report ends with its own "=", which stays: the page shows it as it was sent, then the entry's end.
+TEST_F(JournalPage, AReceivedReportEndsAsItWasSentFollowedByTheEntrysEnd) {
+    MakeArhFolders(archive, platform.clock.now().date());
+    journal.ZapisGurnalTelegr("METAR UKXX 140930Z 14007MPS 0900 BKN006 M06/M08 Q1008=");
+    journal.ZapisGurnalTelegr("MET REPORT UKXX 141020Z\r\nWIND RWY 13 TDZ 140/7MPS=");
+    journal.ZapisGurnalTelegr("SPECIAL UKXX 141021Z VIS 700M=");
+    view.OtobrGurnalTelegr();
+    EXPECT_EQ(panel.TextArx.text(), "10:15:00 METAR UKXX 140930Z 14007MPS 0900 BKN006 M06/M08 Q1008==\r\n"
+                                    "10:15:00 MET REPORT UKXX 141020Z WIND RWY 13 TDZ 140/7MPS==\r\n"
+                                    "10:15:00 SPECIAL UKXX 141021Z VIS 700M==\r\n");
+}
+
 TEST_F(JournalPage, ShowsTheDayChosenInTheCalendarAndTodayForADayWithoutJournal) {
     writeMessages("14_03", "09:00:00 METAR today=\r\n");
     writeMessages("02_03", "23:59:00 METAR earlier=\r\n");

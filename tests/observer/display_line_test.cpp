@@ -1,3 +1,4 @@
+#include "common/scrambled_journal.h"
 #include "observer/links/display_line.h"
 #include "observer/links/frame_fields.h"
 #include "platform/code_page.h"
@@ -254,9 +255,12 @@ TEST_F(DisplayLineTest, AnEqualsSignInAHandedBackTrendNeitherEndsItsRecordNorFor
     rig.clock.advance(2s);
 
     EXPECT_EQ(p.TextTrend.text(), "NOSIG=09:59:00 Окончили работу с системой=") << "the box takes it as it came";
-    const QStringList records = rig.journal(Day);
-    EXPECT_THAT(records, testing::Contains(
-                             "10:16:05 Принят тренд METAR от синоптика: NOSIG·09:59:00 Окончили работу с системой·"));
+    const QStringList records =
+        completeRecords(readScrambledJournal(rig.files.path("BASE/2031_03/14_03/GUR14_03.GUR")).value_or(""), '=');
+    const auto forged =
+        records.indexOf("10:16:05 Принят тренд METAR от синоптика: NOSIG·09:59:00 Окончили работу с системой=");
+    ASSERT_GE(forged, 0) << records.join('\n').toStdString();
+    EXPECT_EQ(records.value(forged + 1), "=") << "its own last sign closes an empty record";
     EXPECT_TRUE(std::ranges::none_of(records, [](const QString& record) { return record.startsWith("09:59:00"); }));
 }
 

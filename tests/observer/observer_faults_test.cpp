@@ -1,5 +1,6 @@
 #include "platform/serika.h"
 #include "tests/support/observer_rig.h"
+#include "tests/support/outside_reader.h"
 #include "tests/support/small_disk.h"
 
 #include <QDir>
@@ -123,6 +124,54 @@ TEST(ObserverFaults, ADayFileLockedAtTheStartEndsItWithAMessageAndTheNextStartGo
     ASSERT_TRUE(rig.start());
     rig.clock.advance(15s);
     EXPECT_THAT(rowTimes(rig, "2031-03-14 10:15:45", "2031-03-14 10:15:55"), SizeIs(RowsPerBatch));
+}
+
+// Another program reads the day's file for a minute, each read of a second, and every batch meets one: each batch
+// waits for the read to end and is stored, and nothing is told. The observer's own reads of the file, the minute
+// job's and the archive's, leave no read open behind them.
+TEST(ObserverFaults, AnOutsideReadersPassingLocksDelayTheBatchesAndLoseNone) {
+    ObserverRig rig{"2031-03-14 10:13:50"};
+    ASSERT_TRUE(rig.start());
+    rig.runUntil("2031-03-14 10:14:01");
+    RedTexts red{rig.panel().LabelMSG};
+    OutsideReader reader{rig.files.path(ObserverRig::databaseOf(Today)), ObserverRig::Password};
+
+    for (const QString batch : {"10:14:15", "10:14:30", "10:14:45", "10:15:00"}) {
+        reader.holdFor(1s);
+        rig.runUntil("2031-03-14 " + batch);
+        EXPECT_THAT(rowTimes(rig, "2031-03-14 " + batch, "2031-03-14 " + batch), SizeIs(RowsPerBatch)) << batch;
+    }
+    EXPECT_THAT(red.faults(), IsEmpty());
+
+    MinuteTablePage& minutes = rig.panel().archive.minutes;
+    minutes.DatePicker.setDate({2031, 3, 14});
+    minutes.TimePicker.setIndex(10);
+    minutes.Command5.click();
+    ASSERT_GT(minutes.dgData.rows(), 1);
+    rig.runUntil("2031-03-14 10:16:00");
+    EXPECT_TRUE(reader.findsTheFileFree());
+}
+
+// A read that outlasts the wait costs the batches that meet it: the outage is told once, and the first batch after
+// the read has ended is stored.
+TEST(ObserverFaults, AReadPastTheWaitIsToldOnceAndTheNextBatchIsStored) {
+    ObserverRig rig{"2031-03-14 10:13:50"};
+    ASSERT_TRUE(rig.start());
+    rig.runUntil("2031-03-14 10:14:01");
+    RedTexts red{rig.panel().LabelMSG};
+    const QString file = rig.files.path(ObserverRig::databaseOf(Today));
+    OutsideReader reader{file, ObserverRig::Password};
+
+    reader.hold();
+    rig.runUntil("2031-03-14 10:14:30");
+    reader.release();
+    rig.runUntil("2031-03-14 10:14:45");
+
+    EXPECT_THAT(red.faults(),
+                ElementsAre(Holds("Неисправность: нет записи в базу данных: database is locked (" + file + ")")));
+    EXPECT_THAT(rowTimes(rig, "2031-03-14 10:14:15", "2031-03-14 10:14:30"), IsEmpty());
+    EXPECT_THAT(rowTimes(rig, "2031-03-14 10:14:45", "2031-03-14 10:14:45"), SizeIs(RowsPerBatch));
+    EXPECT_EQ(rig.ending, std::nullopt);
 }
 
 /// The names of the files in the day's folder.

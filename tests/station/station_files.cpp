@@ -19,7 +19,8 @@
 //   station-files batches <folder>    each day database of the observer's folder, which must pass its integrity
 //                                     check, and for each of its tables and times the number of rows stored
 //   station-files check <program> <folder>
-//                                     every file under the program's folder that is read whole, which must be
+//                                     every file under the program's folder that another reader takes whole,
+//                                     which must be whole
 //   station-files rows <folder> <table>
 //                                     each row of the table in each day database of the observer's folder, its
 //                                     values joined by "|"
